@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "headless_game.h"
+
+namespace app {
+
+// The built board as one JSON object: cars and finishes in play, every placed object in
+// child order, the tutorial code and the analytics events so far.
+std::string boardReport(HeadlessGame& game, int mode, int level);
+
+}  // namespace app

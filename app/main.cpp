@@ -1,0 +1,86 @@
+// toytrails: the game, and the headless tools that build and check its levels.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "board_report.h"
+#include "core/store_keys.h"
+#include "headless_game.h"
+#include "level/game_controller.h"
+#include "platform/log/log.h"
+#include "platform/storage/store_location.h"
+
+namespace {
+
+struct BoardArgs {
+    int mode = 0;
+    int level = 0;
+};
+
+// Builds one level exactly as the game does and prints it. With `set_counters` the level
+// counters are set first (the board tool); without, the saved progress decides.
+int printBoard(const app::GameOptions& options, BoardArgs args, bool set_counters) {
+    std::string error;
+    auto game = app::HeadlessGame::start(
+        options,
+        [&](platform::KeyValueStore& store) {
+            if (!set_counters) return;
+            if (args.mode == 0) {
+                store.setInt(game::keys::cur_level, args.level);
+            } else {
+                store.setInt(game::keys::cur_level_new_mode, args.level);
+                store.setInt(game::keys::cur_level, 14);
+            }
+        },
+        &error);
+    if (!game) {
+        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+        return 1;
+    }
+    game->scene().controller->StartGameMode(args.mode);
+    if (!game->runUntilBoardBuilt()) {
+        std::fprintf(stderr, "toytrails: the level was not built\n");
+        return 1;
+    }
+    std::cout << app::boardReport(*game, args.mode, args.level) << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Toy Trails: draw each toy car's route to its baby."};
+    cli.require_subcommand(0, 1);
+    app::GameOptions options;
+    std::string store_flag;
+    auto shared = [&](CLI::App& sub) {
+        sub.add_option("--data", options.data_dir, "folder holding normal.json and second.json");
+        sub.add_option("--store", store_flag, "saved-state database, or :memory:");
+        sub.add_option("--seed", options.seed, "seed of the random source");
+    };
+    shared(cli);
+
+    auto* play = cli.add_subcommand("play", "play the game (the default)");
+    shared(*play);
+
+    BoardArgs board_args;
+    auto* board = cli.add_subcommand("board", "build one level headless and print it as JSON");
+    shared(*board);
+    board->add_option("--mode", board_args.mode, "0 normal mode, 1 second mode")
+        ->required()
+        ->check(CLI::IsMember({0, 1}));
+    board->add_option("--level", board_args.level, "the mode's 0-based level counter")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
+
+    CLI11_PARSE(cli, argc, argv);
+
+    if (*board) {
+        platform::log::setEcho(false);
+        options.store_path = store_flag.empty() ? ":memory:" : store_flag;
+        return printBoard(options, board_args, true);
+    }
+    // Until the window exists, playing builds the saved level and prints its board.
+    options.store_path = platform::resolveStorePath(store_flag);
+    return printBoard(options, {}, false);
+}

@@ -1,0 +1,349 @@
+// Building a level's board from its record: the grid, cars and finishes, obstacles, keys,
+// needed items and the tutorial.
+#include "core/car_tags.h"
+#include "core/content_error.h"
+#include "core/map_cell.h"
+#include "core/text.h"
+#include "drive/drawline.h"
+#include "drive/move_to_line.h"
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "level/hand_animation.h"
+#include "obstacles/box_enemy.h"
+#include "obstacles/boss_enemy.h"
+#include "obstacles/car_2d.h"
+#include "obstacles/car_enemy.h"
+#include "obstacles/thief_enemy.h"
+#include "obstacles/train_enemy.h"
+#include "obstacles/wall_enemy.h"
+#include "pickups/control_baby.h"
+#include "pickups/control_key.h"
+#include "pickups/item_earn.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/renderer.h"
+#include "screens/control_ui.h"
+
+namespace game {
+
+void GameController::buildGrid() {
+    if (!map_Rule || !grid_cells_.empty()) return;
+    grid_cells_.reserve(kGridRows * kGridColumns);
+    // Repeated single-precision addition, so every cell sits exactly where level designers
+    // measured it.
+    float z = 4.5f;
+    for (int row = 0; row < kGridRows; ++row, z += -0.36f) {
+        float x = -1.98f;
+        for (int column = 0; column < kGridColumns; ++column, x += 0.36f) {
+            GameObject& cell = pre_item ? scene().instantiate(pre_item, {x, 0, z})
+                                        : scene().createObject("");
+            cell.setName("item_" + std::to_string(row) + "_" + std::to_string(column));
+            cell.transform().setPosition({x, 0, z});
+            cell.transform().setParent(&map_Rule->transform(), false);
+            grid_cells_.push_back(&cell.transform());
+        }
+    }
+}
+
+std::optional<BoardPoint> GameController::calculatePositionRule(const std::string& arr_pos) const {
+    auto cells = parseMapCellCode(arr_pos);
+    if (!cells || grid_cells_.empty()) return std::nullopt;
+    float sum_x = 0, sum_z = 0;
+    for (const GridCell& c : *cells) {
+        Vec3 p = grid_cells_[static_cast<size_t>(c.row * kGridColumns + c.column)]->localPosition();
+        sum_x += p.x;
+        sum_z += p.z;
+    }
+    float n = static_cast<float>(cells->size());
+    return BoardPoint{sum_x / n, sum_z / n};
+}
+
+const std::string* GameController::entryFor(const std::vector<std::string>& list, size_t index,
+                                            const char* field) {
+    if (index < list.size()) return &list[index];
+    reportContentError(building_record, field, std::to_string(list.size()) + " entries",
+                       "no entry " + std::to_string(index));
+    return nullptr;
+}
+
+std::optional<BoardPoint> GameController::decodeField(const std::string& code, const char* field) {
+    auto at = calculatePositionRule(code);
+    if (!at) reportContentError(building_record, field, code, "not a cell of the board grid");
+    return at;
+}
+
+GameObject& GameController::spawn(const Template& tpl, BoardPoint at) {
+    // Made in the board's upright plane, then handed to its start operation, which stands
+    // it on the ground; a copy without one keeps this spot.
+    GameObject& copy = scene().instantiate(tpl, {at.x, at.z, 0}, Quat::identity());
+    if (Ob_enemy) copy.transform().setParent(&Ob_enemy->transform(), false);
+    return copy;
+}
+
+void GameController::genarationLevel(
+    const std::vector<std::string>& arrcar, const std::vector<std::string>& /*rot_car*/,
+    const std::vector<std::string>& mapcar, const std::vector<std::string>& mapfinish,
+    const std::vector<std::string>& arrenemy, const std::vector<std::string>& list_mapenemy,
+    const std::vector<std::string>& list_enemy_move, const std::vector<std::string>& list_item_earn,
+    const std::vector<std::string>& list_map_item,
+    const std::vector<std::string>& /*list_map_switch*/,
+    const std::vector<std::string>& /*list_map_door*/, const std::string& isTutorial,
+    const std::vector<std::string>* list_item_need,
+    const std::vector<std::string>* list_map_item_need) {
+    Number_car_check_win = static_cast<int>(arrcar.size());
+    save_mapcar = mapcar;
+    is_gamestart = false;
+    earnKeyInLevel = false;
+    clearAllHand();
+
+    for (size_t k = 0; k < arr_pos_car.size(); ++k) {
+        arr_pos_car[k]->setActive(false);
+        if (auto* drive = arr_pos_car[k]->getComponent<moveToLine>()) drive->resetCar();
+        GameObject* finish = k < arr_pos_finish.size() ? arr_pos_finish[k] : nullptr;
+        if (!finish) continue;
+        if (FinishObject) finish->transform().setParent(&FinishObject->transform(), false);
+        if (auto* box = finish->getComponent<platform::BoxCollider>()) box->setEnabled(true);
+        if (Transform* baby = finish->transform().child(1)) baby->gameObject().setActive(true);
+        finish->setActive(false);
+        if (auto* r = finish->getComponent<platform::Renderer>(); r && k < listOriginMaterialFinish.size())
+            r->material = listOriginMaterialFinish[k];
+    }
+    if (PointRestartCar)
+        for (Transform* marker : PointRestartCar->transform().children())
+            marker->gameObject().setActive(false);
+
+    placeCars(arrcar, mapcar, mapfinish, isTutorial);
+    placeObstacles(arrenemy, list_mapenemy, list_enemy_move);
+    placeKeys(list_item_earn, list_map_item);
+    startTutorialZoom(isTutorial);
+
+    array_item_need.clear();
+    if (mode_game == 1 && list_item_need && list_map_item_need) {
+        placeItemNeeds(*list_item_need, *list_map_item_need);
+    } else if (mode_game != 1) {
+        for (size_t k = 0; k < arr_pos_car.size() && k < arr_pos_finish.size(); ++k)
+            if (GameObject* finish = arr_pos_finish[k])
+                if (auto* baby = finish->getComponent<Control_baby>(); baby && baby->cloud)
+                    baby->cloud->setActive(false);
+    }
+
+    ReStartLevel();
+    playSoundBabyLaugh();
+    int level = Control_level::Instance ? Control_level::Instance->cur_level + 1 : 1;
+    std::string mode = Control_level::Instance ? Control_level::Instance->log_mode : "";
+    LogAnalyticsEventLevel("start_level_" + mode + std::to_string(level));
+}
+
+void GameController::placeCars(const std::vector<std::string>& arrcar,
+                               const std::vector<std::string>& mapcar,
+                               const std::vector<std::string>& mapfinish,
+                               const std::string& isTutorial) {
+    bool hand_tutorial = parseInt(split(isTutorial, '_')[0]) == 1;
+    for (size_t i = 0; i < arrcar.size(); ++i) {
+        auto k = parseInt(arrcar[i]);
+        if (!k || *k < 0 || *k >= static_cast<int>(arr_pos_car.size())) {
+            reportContentError(building_record, "car", arrcar[i], "no car with this index");
+            continue;
+        }
+        const std::string* start_code = entryFor(mapcar, i, "mapcar");
+        auto start = start_code ? decodeField(*start_code, "mapcar") : std::nullopt;
+        if (!start) continue;
+        size_t slot = static_cast<size_t>(*k);
+        arr_pos_car[slot]->setActive(true);
+        if (PointRestartCar)
+            if (Transform* marker = PointRestartCar->transform().child(*k))
+                marker->gameObject().setActive(true);
+        arr_pos_car[slot]->transform().setPosition({start->x, 0.1f, start->z});
+        if (GameObject* finish = slot < arr_pos_finish.size() ? arr_pos_finish[slot] : nullptr) {
+            const std::string* finish_code = entryFor(mapfinish, i, "mapfinish");
+            if (auto at = finish_code ? decodeField(*finish_code, "mapfinish") : std::nullopt) {
+                finish->setActive(true);
+                float y = finish->transform().localPosition().y;
+                finish->transform().setPosition({at->x, y, at->z});
+            }
+        }
+        if (hand_tutorial) {
+            showHandWithId(*k);
+            if (Control_UI::Instance) Control_UI::Instance->is_load_complete = true;
+        }
+    }
+}
+
+void GameController::placeObstacles(const std::vector<std::string>& arrenemy,
+                                    const std::vector<std::string>& list_mapenemy,
+                                    const std::vector<std::string>& list_enemy_move) {
+    for (size_t i = 0; i < arrenemy.size(); ++i) {
+        auto code = parseInt(arrenemy[i]);
+        if (!code || *code < 0 || *code >= static_cast<int>(list_enemy.size()) ||
+            !list_enemy[static_cast<size_t>(*code)]) {
+            reportContentError(building_record, "enemy", arrenemy[i], "no obstacle with this code");
+            continue;
+        }
+        const std::string* start_code = entryFor(list_mapenemy, i, "mapenemy");
+        auto start = start_code ? decodeField(*start_code, "mapenemy") : std::nullopt;
+        if (!start) continue;
+        bool has_end = *code == 1 || *code == 6 || *code == 7 || *code == 8;
+        bool has_route = *code == 9;
+        std::optional<BoardPoint> end;
+        const std::string* move = nullptr;
+        if (has_end || has_route) {
+            move = entryFor(list_enemy_move, i, "enemymove");
+            if (!move) continue;
+            if (has_end && !(end = decodeField(*move, "enemymove"))) continue;
+        }
+        GameObject& copy = spawn(list_enemy[static_cast<size_t>(*code)], *start);
+        float x = start->x, z = start->z;
+        switch (*code) {
+            case 0:
+                if (auto* c = copy.getComponent<box_enemy>()) c->startEnemyMove(x, z);
+                break;
+            case 1:
+                if (auto* c = copy.getComponent<car_enemy>()) c->startEnemyMove(x, z, end->x, end->z);
+                break;
+            case 2:
+            case 3:
+                if (auto* c = copy.getComponent<wall_enemy>()) c->startEnemyMove(x, z);
+                break;
+            case 5:
+                if (auto* c = copy.getComponent<boss_enemy>()) c->startEnemyMove(x, z);
+                break;
+            case 6:
+                if (auto* c = copy.getComponent<train_enemy>()) c->startEnemyMove(x, z, end->x, end->z);
+                break;
+            case 7:
+            case 8:
+                if (auto* c = copy.getComponent<car_2D>()) c->startEnemyMove(x, z, end->x, end->z);
+                break;
+            case 9:
+                if (auto* c = copy.getComponent<Thief_enemy>()) c->startEnemyMove(x, z, *move);
+                break;
+            default: break;
+        }
+    }
+}
+
+void GameController::placeKeys(const std::vector<std::string>& list_item_earn,
+                               const std::vector<std::string>& list_map_item) {
+    for (size_t i = 0; i < list_item_earn.size(); ++i) {
+        auto code = parseInt(list_item_earn[i]);
+        if (!code || *code < 0 || *code >= static_cast<int>(list_item.size()) ||
+            !list_item[static_cast<size_t>(*code)]) {
+            reportContentError(building_record, "itemearn", list_item_earn[i], "no key with this code");
+            continue;
+        }
+        const std::string* cell = entryFor(list_map_item, i, "mapitem");
+        auto at = cell ? decodeField(*cell, "mapitem") : std::nullopt;
+        if (!at) continue;
+        GameObject& copy = spawn(list_item[static_cast<size_t>(*code)], *at);
+        if (auto* key = copy.getComponent<Control_key>()) key->startEnemyMove(at->x, at->z);
+    }
+}
+
+void GameController::startTutorialZoom(const std::string& isTutorial) {
+    auto pieces = split(isTutorial, '_');
+    Control_UI* ui = Control_UI::Instance;
+    if (parseInt(pieces[0]) != 2) {
+        if (ui) ui->is_load_complete = true;
+        return;
+    }
+    std::optional<int> index;
+    float size = 0;
+    if (pieces.size() == 3) {
+        index = parseInt(pieces[1]);
+        size = parseNumber(pieces[2]).value_or(0.0f);
+    }
+    Transform* focus = Ob_enemy && index ? Ob_enemy->transform().child(*index) : nullptr;
+    if (!focus || size <= 0) {
+        reportContentError(building_record, "tutorial", isTutorial,
+                           "expected 2_<placed object index>_<camera size>");
+        if (ui) ui->is_load_complete = true;
+        return;
+    }
+    cur_cam_x = focus->localPosition().x;
+    cur_cam_y = focus->localPosition().z;
+    cur_cam_size = size;
+    float steps = static_cast<float>(count_break > 0 ? count_break : 1);
+    kc_cam_x = (ori_cam_x - cur_cam_x) / steps;
+    kc_cam_y = (ori_cam_y - cur_cam_y) / steps;
+    kc_cam_size = (ori_cam_size - cur_cam_size) / steps;
+    if (MainCam) {
+        MainCam->transform().setLocalPosition({cur_cam_x, 16, cur_cam_y});
+        if (auto* camera = MainCam->getComponent<platform::Camera>())
+            camera->orthographic_size = cur_cam_size;
+    }
+    if (ui && ui->popup_FreeCar) ui->popup_FreeCar->transform().setLocalScale(Vec3::zero());
+    start_count = 0;
+    startRoutine(waitResetCamera());
+}
+
+void GameController::placeItemNeeds(const std::vector<std::string>& list_item_need,
+                                    const std::vector<std::string>& list_map_item_need) {
+    const std::vector<Template>* lists[] = {&list_milk, &list_bimbim, &list_cat};
+    for (size_t k = 0; k < list_item_need.size(); ++k) {
+        auto needs = split(list_item_need[k], '_');
+        array_item_need.push_back(needs);
+        if (std::any_of(needs.begin(), needs.end(), [](const std::string& n) { return n.empty(); }))
+            continue;
+        GameObject* finish = k < arr_pos_finish.size() ? arr_pos_finish[k] : nullptr;
+        if (!finish) {
+            reportContentError(building_record, "item_need", list_item_need[k],
+                               "no finish for baby " + std::to_string(k));
+            continue;
+        }
+        if (auto* baby = finish->getComponent<Control_baby>()) baby->setItemNeed(needs);
+        const std::string* cells_text = entryFor(list_map_item_need, k, "mapitem_need");
+        if (!cells_text) continue;
+        auto cells = split(*cells_text, ',');
+        for (size_t j = 0; j < needs.size(); ++j) {
+            auto type = parseInt(needs[j]);
+            if (!type || *type < 0 || *type > 2) {
+                reportContentError(building_record, "item_need", needs[j], "not an item type (0, 1 or 2)");
+                continue;
+            }
+            const auto& list = *lists[*type];
+            if (k >= list.size() || !list[k]) {
+                reportContentError(building_record, "item_need", needs[j],
+                                   "no item template for baby " + std::to_string(k));
+                continue;
+            }
+            const std::string* cell = entryFor(cells, j, "mapitem_need");
+            auto at = cell ? decodeField(*cell, "mapitem_need") : std::nullopt;
+            if (!at) continue;
+            GameObject& copy = spawn(list[k], *at);
+            if (auto* item = copy.getComponent<Item_earn>()) {
+                item->startEnemyMove(at->x, at->z);
+                item->type_player = static_cast<int>(k);
+            }
+        }
+    }
+}
+
+void GameController::clearAllHand() {
+    if (!Tutorial) return;
+    for (Transform* child : Tutorial->transform().children()) scene().destroy(child->gameObject());
+}
+
+void GameController::showHandWithId(int id) {
+    drawline* lines = drawline::Instants;
+    if (!Tutorial || !lines || id < 0 || id >= static_cast<int>(arr_pos_car.size())) return;
+    GameObject* finish = id < static_cast<int>(arr_pos_finish.size()) ? arr_pos_finish[id] : nullptr;
+    if (!finish) return;
+    GameObject& guide = scene().instantiate(lines->pre_line);
+    guide.transform().setParent(&Tutorial->transform(), true);
+    if (auto* line = guide.getComponent<platform::LineRenderer>()) {
+        if (static_cast<size_t>(id) < lines->list_material_line.size())
+            line->material = lines->list_material_line[static_cast<size_t>(id)];
+        Vec3 car = arr_pos_car[static_cast<size_t>(id)]->transform().position();
+        Vec3 end = finish->transform().position();
+        line->setPositionCount(2);
+        line->setPosition(0, {car.x, 0.01f, car.z});
+        line->setPosition(1, {end.x, 0.01f, end.z});
+    }
+    if (!pre_hand) return;
+    GameObject& hand = scene().instantiate(pre_hand);
+    hand.transform().setParent(&Tutorial->transform(), true);
+    if (auto* anim = hand.getComponent<hand_animation>()) anim->start_animation(id);
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/board_point.h"
+#include "core/engine_types.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/material.h"
+
+namespace game {
+
+// Runs the board: the grid, building a level from its record, the cars, finishes and start
+// markers, the tutorial hand and the opening zoom, and the level's analytics events.
+class GameController : public Behaviour {
+public:
+    static inline GameController* Instants = nullptr;
+
+    // Scene settings and references.
+    GameObject* Ground = nullptr;
+    GameObject* MainCam = nullptr;
+    bool isVibration = true;
+    platform::AudioSource* audio = nullptr;
+    platform::AudioSource* musicSource = nullptr;
+    std::shared_ptr<const platform::AudioClip> clip_baby_laugh;
+    GameObject* mapChange = nullptr;
+    GameObject* map_Rule = nullptr;
+    Template pre_item;
+    GameObject* Ob_enemy = nullptr;
+    std::vector<Template> pre_plane;
+    std::vector<Template> list_enemy;
+    std::vector<Template> list_item;
+    std::vector<Template> list_milk;
+    std::vector<Template> list_bimbim;
+    std::vector<Template> list_cat;
+    int Total_car_level = 0;
+    int Number_car_check_win = 0;
+    int count_draw = 0;
+    bool is_win_level = false;
+    GameObject* effectGame = nullptr;
+    Template pre_vfx_collider;
+    GameObject* all_Car = nullptr;
+    GameObject* Line_Move = nullptr;
+    GameObject* PointRestartCar = nullptr;
+    GameObject* FinishObject = nullptr;
+    GameObject* Tutorial = nullptr;
+    Template pre_hand;
+    std::vector<Vec3> list_pos_car;
+    std::vector<Quat> list_rot_car;
+    std::vector<GameObject*> arr_pos_car;
+    std::vector<GameObject*> arr_pos_finish;  // entries may be null
+    std::vector<GameObject*> arr_pos_restart;
+    std::vector<const platform::Material*> listMaterialFinishOK;
+    std::vector<const platform::Material*> listOriginMaterialFinish;
+    bool earnKeyInLevel = false;
+    int coin_each_level = 10;
+    GameObject* UI_lobby = nullptr;
+    bool start_zoomout = false;
+    bool is_endgame = false;
+    bool is_gamestart = false;
+    float ori_cam_x = 0, ori_cam_y = 0, ori_cam_size = 6;
+    float cur_cam_x = 0, cur_cam_y = 0, cur_cam_size = 0;
+    float kc_cam_x = 0, kc_cam_y = 0, kc_cam_size = 0;
+    int count_break = 50;
+    int start_count = 0;
+    int mode_game = -1;  // -1 no mode chosen, 0 normal, 1 second mode
+    int skin = 1;
+    std::vector<Template> List_Skin;  // car templates
+    std::vector<std::vector<std::string>> array_item_need;
+    std::vector<std::string> save_mapcar;
+    // The record being built, named in content-error lines ("normal.json[3]").
+    std::string building_record;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    ~GameController() override;
+
+    // Lobby buttons: 0 normal mode, 1 second mode (open from normal level index 14).
+    void StartGameMode(int mode);
+    void actionCreateLevel();
+    void genarationLevel(const std::vector<std::string>& arrcar,
+                         const std::vector<std::string>& rot_car,
+                         const std::vector<std::string>& mapcar,
+                         const std::vector<std::string>& mapfinish,
+                         const std::vector<std::string>& arrenemy,
+                         const std::vector<std::string>& list_mapenemy,
+                         const std::vector<std::string>& list_enemy_move,
+                         const std::vector<std::string>& list_item_earn,
+                         const std::vector<std::string>& list_map_item,
+                         const std::vector<std::string>& list_map_switch,
+                         const std::vector<std::string>& list_map_door,
+                         const std::string& isTutorial,
+                         const std::vector<std::string>* list_item_need = nullptr,
+                         const std::vector<std::string>* list_map_item_need = nullptr);
+    // The average position of the named grid cells; no value for a code off the grid.
+    std::optional<BoardPoint> calculatePositionRule(const std::string& arr_pos) const;
+    void showHandWithId(int id);
+    void clearAllHand();
+    void ReStartLevel();
+    void AddPointRestartCar();
+    void playSoundBabyLaugh();
+    // Makes the three cars from their templates the first time.
+    void ChangeSkinCar();
+    Routine runAnimation(float delay);
+    void changeAllSkinParent();
+
+    void LogAnalyticsEventLevel(const std::string& event_name);
+    void LogAnalyticsEventLevel(const std::string& event_name, int level);
+
+private:
+    void buildGrid();
+    Routine AwaitCreateLevel();
+    Routine waitResetCamera();
+    void stepZoomOut();
+    GameObject& spawn(const Template& tpl, BoardPoint at);
+    void placeCars(const std::vector<std::string>& arrcar, const std::vector<std::string>& mapcar,
+                   const std::vector<std::string>& mapfinish, const std::string& isTutorial);
+    void placeObstacles(const std::vector<std::string>& arrenemy,
+                        const std::vector<std::string>& list_mapenemy,
+                        const std::vector<std::string>& list_enemy_move);
+    void placeKeys(const std::vector<std::string>& list_item_earn,
+                   const std::vector<std::string>& list_map_item);
+    void startTutorialZoom(const std::string& isTutorial);
+    void placeItemNeeds(const std::vector<std::string>& list_item_need,
+                        const std::vector<std::string>& list_map_item_need);
+    // A list entry for an element, or a logged content error when the list is too short.
+    const std::string* entryFor(const std::vector<std::string>& list, size_t index,
+                                const char* field);
+    std::optional<BoardPoint> decodeField(const std::string& code, const char* field);
+
+    std::vector<Transform*> grid_cells_;  // row * columns + column
+};
+
+}  // namespace game

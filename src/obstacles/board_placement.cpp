@@ -1,0 +1,11 @@
+#include "obstacles/board_placement.h"
+
+namespace game {
+
+void placeOnBoard(GameObject& object, BoardPoint at, float height) {
+    object.setActive(true);
+    object.transform().setPosition({at.x, height, at.z});
+    object.transform().setRotation(Quat::identity());
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/board_point.h"
+#include "core/engine_types.h"
+
+namespace game {
+
+// A vehicle that crosses the board sideways.
+class car_2D : public Behaviour {
+public:
+    BoardPoint save_pos_start;
+    BoardPoint save_pos_end;
+
+    void startEnemyMove(float sx, float sz, float ex, float ez);
+};
+
+}  // namespace game

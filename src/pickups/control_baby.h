@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/engine_types.h"
+
+namespace game {
+
+// The baby waiting at a finish, and the bubble that shows what it needs.
+class Control_baby : public Behaviour {
+public:
+    GameObject* cloud = nullptr;  // the need bubble
+    std::vector<std::string> item_need;
+
+    void setItemNeed(const std::vector<std::string>& needs);
+};
+
+}  // namespace game

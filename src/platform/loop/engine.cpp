@@ -1,0 +1,81 @@
+#include "platform/loop/engine.h"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(std::uint64_t seed)
+    : random_(seed),
+      routines_(time_.time_, time_.frame_count_),
+      tweens_(random_),
+      previous_(g_current),
+      scene_(*this) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    if (g_current == this) g_current = previous_;
+}
+
+Engine* Engine::current() { return g_current; }
+
+KeyValueStore& Engine::store() const {
+    if (!store_) throw std::logic_error("the engine has no key-value store");
+    return *store_;
+}
+
+void Engine::logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) {
+    if (analytics_) analytics_->logEvent(name, std::move(parameters));
+}
+
+void Engine::runFrame(double frame_seconds) {
+    if (frame_seconds < 0) frame_seconds = 0;
+    ++time_.frame_count_;
+    time_.delta_time_ = static_cast<float>(frame_seconds);
+    time_.time_ += frame_seconds;
+
+    if (input_) input_->poll();
+    scene_.runStarts();
+
+    const double step = Time::kFixedDeltaTime;
+    int steps = 0;
+    while (time_.fixed_time_ + step <= time_.time_ + 1e-9) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            // A long stall: drop the backlog instead of spiralling.
+            time_.fixed_time_ = time_.time_;
+            break;
+        }
+        time_.in_fixed_step_ = true;
+        scene_.runFixedUpdate();
+        if (physics_) physics_->step(Time::kFixedDeltaTime);
+        time_.in_fixed_step_ = false;
+        time_.fixed_time_ += step;
+        ++steps;
+    }
+
+    scene_.runStarts();
+    scene_.runUpdate();
+    routines_.resumeReady();
+    tweens_.advance(time_.delta_time_);
+    scene_.runLateUpdate();
+    if (renderer_) renderer_->render(scene_);
+    routines_.resumeEndOfFrame();
+    scene_.removeDestroyed();
+}
+
+void Engine::runFrames(int count, double frame_seconds) {
+    for (int i = 0; i < count; ++i) runFrame(frame_seconds);
+}
+
+bool Engine::runUntil(const std::function<bool()>& done, int max_frames, double frame_seconds) {
+    for (int i = 0; i < max_frames; ++i) {
+        runFrame(frame_seconds);
+        if (done()) return true;
+    }
+    return done();
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace platform {
+
+class Scene;
+
+// The engine's pluggable systems. The frame loop calls them at their place in the frame;
+// without one the engine runs headless and skips that step.
+
+class InputSystem {
+public:
+    virtual ~InputSystem() = default;
+    // Frame step 1: take the platform's events and update the touches.
+    virtual void poll() = 0;
+};
+
+class PhysicsSystem {
+public:
+    virtual ~PhysicsSystem() = default;
+    // One fixed step: advance the world by dt, then deliver contact and trigger callbacks.
+    virtual void step(float dt) = 0;
+};
+
+class RenderSystem {
+public:
+    virtual ~RenderSystem() = default;
+    virtual void render(Scene& scene) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+
+namespace platform {
+
+Scene::Scene(Engine& engine) : engine_(engine) {}
+
+Scene::~Scene() {
+    // Children before parents, so no object outlives the transform it points to.
+    while (!objects_.empty()) objects_.pop_back();
+}
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) object.transform().setParent(parent, false);
+    return object;
+}
+
+GameObject& Scene::instantiate(const Template& tpl, Vec3 position, Quat rotation,
+                               Transform* parent) {
+    GameObject* root = nullptr;
+    construct([&] {
+        root = &createObject(tpl.name);
+        if (tpl.build) tpl.build(*root);
+        root->transform().setPosition(position);
+        root->transform().setRotation(rotation);
+        if (parent) root->transform().setParent(parent, true);
+    });
+    return *root;
+}
+
+void Scene::call(Behaviour& behaviour, const char* what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        log::error(std::string(what) + " of \"" + behaviour.gameObject().name() +
+                   "\" failed: " + e.what());
+    } catch (...) {
+        log::error(std::string(what) + " of \"" + behaviour.gameObject().name() + "\" failed");
+    }
+}
+
+void Scene::wake(Behaviour& b) {
+    if (constructing()) {
+        pending_wake_.push_back(&b.gameObject());
+        return;
+    }
+    GameObject& object = b.gameObject();
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        call(b, "awake", [&b] { b.awake(); });
+    }
+    if (b.enabled() && !b.enable_called_ && !object.destroyed() && object.activeInHierarchy()) {
+        b.enable_called_ = true;
+        call(b, "onEnable", [&b] { b.onEnable(); });
+    }
+}
+
+void Scene::wakePending() {
+    // By index: waking may create more objects.
+    for (size_t i = 0; i < pending_wake_.size(); ++i) {
+        GameObject* object = pending_wake_[i];
+        if (object->destroyed() || !object->activeInHierarchy()) continue;
+        for (size_t c = 0; c < object->components_.size(); ++c)
+            if (auto* b = dynamic_cast<Behaviour*>(object->components_[c].get())) wake(*b);
+    }
+    pending_wake_.clear();
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    has_destroyed_ = true;
+    for (auto& c : object.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) engine_.routines().stopOwnedBy(b);
+    for (Transform* child : object.transform().children()) destroy(child->gameObject());
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->name() == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->tag() == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroyed() && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->transform().parent() && !o->destroyed()) out.push_back(o.get());
+    return out;
+}
+
+template <class F>
+void Scene::forEachLive(F&& fn, bool started_only) {
+    // Behaviours created during this pass wait for the next one.
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || (started_only && !b->started_) || !b->isActiveAndEnabled()) continue;
+        fn(*b);
+    }
+}
+
+void Scene::runStarts() {
+    // Starts may create behaviours that also start this frame, so the size is re-read.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || b->started_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        call(*b, "start", [b] { b->start(); });
+    }
+}
+
+void Scene::runFixedUpdate() {
+    forEachLive([this](Behaviour& b) { call(b, "fixedUpdate", [&b] { b.fixedUpdate(); }); }, true);
+}
+
+void Scene::runUpdate() {
+    forEachLive([this](Behaviour& b) { call(b, "update", [&b] { b.update(); }); }, true);
+}
+
+void Scene::runLateUpdate() {
+    forEachLive([this](Behaviour& b) { call(b, "lateUpdate", [&b] { b.lateUpdate(); }); }, true);
+}
+
+void Scene::removeDestroyed() {
+    if (!has_destroyed_) return;
+    has_destroyed_ = false;
+    // Callbacks first, while every object still exists; they may destroy more objects.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.destroyed_) continue;
+        for (size_t c = 0; c < o.components_.size(); ++c) {
+            auto* b = dynamic_cast<Behaviour*>(o.components_[c].get());
+            if (!b) continue;
+            if (b->enable_called_) {
+                b->enable_called_ = false;
+                call(*b, "onDisable", [b] { b->onDisable(); });
+            }
+            if (b->awoken_) call(*b, "onDestroy", [b] { b->onDestroy(); });
+        }
+    }
+    for (auto& o : objects_) {
+        if (!o->destroyed_) continue;
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                std::replace(behaviours_.begin(), behaviours_.end(), b,
+                             static_cast<Behaviour*>(nullptr));
+        Transform* parent = o->transform().parent();
+        if (parent && !parent->gameObject().destroyed_) o->transform().detachFromParent();
+    }
+    std::erase(behaviours_, nullptr);
+    // Children are released before their parents' transforms go away: erase in two passes.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
+        if (!o->destroyed_) return false;
+        doomed.push_back(std::move(o));
+        return true;
+    });
+    for (auto& o : doomed) o->transform().children_.clear();
+    doomed.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/template.h"
+
+namespace platform {
+
+class Engine;
+class Behaviour;
+
+// Owns every scene object, keeps the behaviours in creation order for the frame loop and
+// completes destruction at the end of a frame.
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    Engine& engine() const { return engine_; }
+
+    // A new empty object, at the origin of `parent` (or of the world).
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // A copy of the template at world position and rotation, under `parent` if given, the
+    // world pose kept. Awake and OnEnable run once the whole tree is built.
+    GameObject& instantiate(const Template& tpl, Vec3 position = {}, Quat rotation = {},
+                            Transform* parent = nullptr);
+    // Builds several objects as one unit: components added inside `build` are woken only
+    // when it returns, so they can reference each other from awake().
+    template <class F>
+    void construct(F&& build) {
+        ++constructing_;
+        build();
+        --constructing_;
+        if (constructing_ == 0) wakePending();
+    }
+
+    // Marks the object and its descendants; they leave the scene at the end of the frame.
+    void destroy(GameObject& object);
+
+    // Lookups over active objects, like a player would see the scene.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const {
+        for (const auto& o : objects_)
+            if (!o->destroyed() && o->activeInHierarchy())
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+
+    std::vector<GameObject*> roots() const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // Frame loop entry points, called by the Engine in frame order.
+    void runStarts();
+    void runFixedUpdate();
+    void runUpdate();
+    void runLateUpdate();
+    void removeDestroyed();
+
+    // Runs one lifecycle call of a behaviour; an exception it throws is logged with the
+    // object's name and the frame goes on.
+    void call(Behaviour& behaviour, const char* what, const std::function<void()>& fn);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    bool constructing() const { return constructing_ > 0; }
+    void registerBehaviour(Behaviour* b) { behaviours_.push_back(b); }
+    // Awake (once) and OnEnable for a behaviour whose object has become active; deferred
+    // while a construction is under way.
+    void wake(Behaviour& behaviour);
+    void wakePending();
+    template <class F>
+    void forEachLive(F&& call, bool started_only);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<GameObject*> pending_wake_;
+    int constructing_ = 0;
+    bool has_destroyed_ = false;
+};
+
+}  // namespace platform

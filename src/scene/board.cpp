@@ -1,0 +1,60 @@
+#include "level/game_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "scene/builders.h"
+#include "scene/layers.h"
+#include "scene/materials.h"
+
+namespace game::scene {
+
+namespace {
+
+Template boardPlane() {
+    return {"board_plane", [](GameObject& root) {
+                root.transform().setLocalScale({4.6f, 1, 9.8f});
+                root.addComponent<platform::Renderer>().material = &material("board");
+            }};
+}
+
+Template contactEffect() {
+    return {"vfx_collider", [](GameObject& root) {
+                root.addComponent<platform::Renderer>().material = &material("white");
+            }};
+}
+
+}  // namespace
+
+void buildBoard(Engine& engine, GameController& gc) {
+    auto& scene = engine.scene();
+
+    GameObject& ground = scene.createObject("Ground");
+    ground.setLayer(kGroundLayer);
+    auto& surface = ground.addComponent<platform::BoxCollider>();
+    surface.size = {20, 0.02f, 20};
+    ground.addComponent<platform::Renderer>().material = &material("ground");
+    gc.Ground = &ground;
+
+    GameObject& camera = scene.createObject("MainCam");
+    camera.transform().setLocalPosition({0, 16, 0});
+    camera.transform().setLocalEulerAngles({90, 0, 0});
+    auto& lens = camera.addComponent<platform::Camera>();
+    lens.orthographic = true;
+    lens.orthographic_size = 6;
+    gc.MainCam = &camera;
+
+    gc.map_Rule = &scene.createObject("map_Rule");
+    gc.pre_item = {"pre_item", nullptr};
+    gc.Ob_enemy = &scene.createObject("Enemy");
+    gc.mapChange = &scene.createObject("mapChange");
+    gc.pre_plane = {boardPlane()};
+    gc.Line_Move = &scene.createObject("Line_Move");
+    gc.effectGame = &scene.createObject("effectGame");
+    gc.pre_vfx_collider = contactEffect();
+    gc.all_Car = &scene.createObject("all_Car");
+    gc.PointRestartCar = &scene.createObject("PointRestartCar");
+    gc.FinishObject = &scene.createObject("FinishObject");
+    gc.Tutorial = &scene.createObject("Tutorial");
+}
+
+}  // namespace game::scene

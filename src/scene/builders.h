@@ -1,0 +1,29 @@
+#pragma once
+
+// The pieces of the game scene, one builder per kind of object. Every value set on a scene
+// object or template lives in that object's builder.
+#include <vector>
+
+#include "core/engine_types.h"
+
+namespace game {
+class GameController;
+class drawline;
+}  // namespace game
+
+namespace game::scene {
+
+void buildScreens(Engine& engine);
+void buildDrawing(Engine& engine);
+void buildBoard(Engine& engine, GameController& gc);
+void buildCarsAndMarkers(Engine& engine, GameController& gc);
+void buildFinishes(Engine& engine, GameController& gc);
+void buildTutorial(GameController& gc);
+
+std::vector<Template> carTemplates();
+std::vector<Template> obstacleTemplates();
+std::vector<Template> keyTemplates();
+// Needed-item templates for babies 0 to 3 of one item type (0 milk, 1 snack, 2 cat).
+std::vector<Template> itemTemplates(int type);
+
+}  // namespace game::scene

@@ -1,0 +1,38 @@
+#include "core/car_tags.h"
+#include "level/game_controller.h"
+#include "pickups/control_baby.h"
+#include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
+#include "scene/builders.h"
+#include "scene/materials.h"
+
+namespace game::scene {
+
+void buildFinishes(Engine& engine, GameController& gc) {
+    auto& scene = engine.scene();
+    for (int k = 0; k < kCarSlots; ++k) {
+        const auto& normal = material("finish_" + std::to_string(k));
+        GameObject& finish = scene.createObject("finish_" + std::to_string(k),
+                                                &gc.FinishObject->transform());
+        finish.setTag(finishTag(k));
+        finish.transform().setLocalPosition({0, 0.02f, 0});
+        auto& zone = finish.addComponent<platform::BoxCollider>();
+        zone.size = {0.6f, 0.1f, 0.6f};
+        zone.is_trigger = true;
+        finish.addComponent<platform::Renderer>().material = &normal;
+        // Child 0 is the pad, child 1 the baby, child 2 the need bubble.
+        scene.createObject("pad", &finish.transform());
+        GameObject& baby = scene.createObject("baby", &finish.transform());
+        baby.transform().setLocalPosition({0, 0.1f, 0});
+        GameObject& cloud = scene.createObject("cloud", &finish.transform());
+        cloud.transform().setLocalPosition({0, 0.6f, 0.45f});
+        cloud.setActive(false);
+        finish.addComponent<Control_baby>().cloud = &cloud;
+        finish.setActive(false);
+        gc.arr_pos_finish.push_back(&finish);
+        gc.listOriginMaterialFinish.push_back(&normal);
+        gc.listMaterialFinishOK.push_back(&material("finish_ok"));
+    }
+}
+
+}  // namespace game::scene

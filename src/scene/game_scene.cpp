@@ -1,0 +1,79 @@
+#include "scene/game_scene.h"
+
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "platform/audio/audio_source.h"
+#include "scene/builders.h"
+#include "screens/control_ui.h"
+#include "services/advertisements.h"
+#include "services/remote_config.h"
+
+namespace game::scene {
+
+namespace {
+
+void buildServices(Engine& engine) {
+    engine.scene().createObject("Advertisements").addComponent<Advertisements>();
+    engine.scene().createObject("init").addComponent<init>();
+}
+
+void buildLevelController(Engine& engine, const LevelTexts& levels) {
+    auto& level = engine.scene().createObject("Control_level").addComponent<Control_level>();
+    level.jsonFile = levels.normal;
+    level.jsonFile_mode = levels.second;
+    // Levels played in order before the replay cycle, and the last counter value.
+    level.real_maxlevel = 20;
+    level.maxlevel = 100;
+    level.real_maxlevel_newMode = 18;
+    level.config_level_show_ads = 2;
+    level.config_time_countdown_show_inter = 30;
+    for (auto [field, name] : {std::pair{&level.popUpMilk, "popUpMilk"},
+                               std::pair{&level.popUpFind, "popUpFind"},
+                               std::pair{&level.SuggestItem, "SuggestItem"}}) {
+        GameObject& window = engine.scene().createObject(name);
+        window.setActive(false);
+        *field = &window;
+    }
+}
+
+void buildGameController(Engine& engine) {
+    GameObject& object = engine.scene().createObject("GameController");
+    auto& gc = object.addComponent<GameController>();
+    gc.audio = &object.addComponent<platform::AudioSource>();
+    gc.musicSource = &object.addComponent<platform::AudioSource>();
+    gc.musicSource->loop = true;
+    gc.clip_baby_laugh = std::make_shared<platform::AudioClip>(platform::AudioClip{"baby_laugh", 44100, {}});
+    gc.ori_cam_x = 0;
+    gc.ori_cam_y = 0;
+    gc.ori_cam_size = 6;
+    gc.count_break = 50;
+    buildBoard(engine, gc);
+    buildCarsAndMarkers(engine, gc);
+    buildFinishes(engine, gc);
+    buildTutorial(gc);
+    gc.list_enemy = obstacleTemplates();
+    gc.list_item = keyTemplates();
+    gc.list_milk = itemTemplates(0);
+    gc.list_bimbim = itemTemplates(1);
+    gc.list_cat = itemTemplates(2);
+    gc.UI_lobby = engine.scene().find("UI_lobby");
+}
+
+}  // namespace
+
+GameScene buildGameScene(Engine& engine, const LevelTexts& levels) {
+    GameScene refs;
+    engine.scene().construct([&] {
+        buildServices(engine);
+        buildScreens(engine);
+        buildLevelController(engine, levels);
+        buildDrawing(engine);
+        buildGameController(engine);
+    });
+    refs.controller = GameController::Instants;
+    refs.level = Control_level::Instance;
+    refs.ui = Control_UI::Instance;
+    return refs;
+}
+
+}  // namespace game::scene

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/engine_types.h"
+#include "level/level_files.h"
+
+namespace game {
+class GameController;
+class Control_level;
+class Control_UI;
+}  // namespace game
+
+namespace game::scene {
+
+// The components the tools and tests reach into after building the scene.
+struct GameScene {
+    GameController* controller = nullptr;
+    Control_level* level = nullptr;
+    Control_UI* ui = nullptr;
+};
+
+// Builds the game scene: every scene object and template, with its settings, in the order
+// the components must be created (the screen controller first, then the level controller,
+// then the board).
+GameScene buildGameScene(Engine& engine, const LevelTexts& levels);
+
+}  // namespace game::scene

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game::scene {
+
+// Physics layers: touches are projected onto the drawing surface only.
+inline constexpr int kDefaultLayer = 0;
+inline constexpr int kGroundLayer = 8;
+inline constexpr int kCarLayer = 9;
+inline constexpr int kObstacleLayer = 10;
+inline constexpr int kPickupLayer = 11;
+
+}  // namespace game::scene

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/material.h"
+
+namespace game::scene {
+
+// The game's materials, made once and shared by every object that uses them. An unknown
+// name gives the plain white material.
+const platform::Material& material(std::string_view name);
+
+}  // namespace game::scene
