@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (*board) {
-        platform::log::setEcho(false);
         options.store_path = store_flag.empty() ? ":memory:" : store_flag;
         return printBoard(options, board_args, true);
     }

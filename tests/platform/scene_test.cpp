@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::Engine;
+using platform::GameObject;
+using platform::Quat;
+using platform::Template;
+using platform::Vec3;
+
+// Records every lifecycle call it receives, with its name.
+struct Recorder : Behaviour {
+    std::vector<std::string>* calls = nullptr;
+    std::string name;
+    void note(const std::string& what) {
+        if (calls) calls->push_back(name + "." + what);
+    }
+    void awake() override { note("awake"); }
+    void onEnable() override { note("onEnable"); }
+    void start() override { note("start"); }
+    void fixedUpdate() override { note("fixedUpdate"); }
+    void update() override { note("update"); }
+    void lateUpdate() override { note("lateUpdate"); }
+    void onDisable() override { note("onDisable"); }
+    void onDestroy() override { note("onDestroy"); }
+};
+
+Recorder& addRecorder(GameObject& o, std::vector<std::string>& calls, std::string name) {
+    auto& r = o.addComponent<Recorder>();
+    r.calls = &calls;
+    r.name = std::move(name);
+    return r;
+}
+
+void expectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(SceneLifecycle, FirstFrameRunsStartBeforeAnyUpdateAndFollowsFrameOrder) {
+    Engine engine;
+    std::vector<std::string> calls;
+    // Built as one unit, so the recorder is set up before it wakes.
+    engine.scene().construct([&] { addRecorder(engine.scene().createObject("a"), calls, "a"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.awake", "a.onEnable"}));
+    calls.clear();
+    // 0.02 s frames: exactly one fixed step each.
+    engine.runFrame(0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.start", "a.fixedUpdate", "a.update", "a.lateUpdate"}));
+}
+
+TEST(SceneLifecycle, TemplateWakesOnlyAfterTheWholeTreeIsBuilt) {
+    Engine engine;
+    std::vector<std::string> calls;
+    size_t children_seen_in_awake = 0;
+    struct CountsChildren : Behaviour {
+        size_t* seen = nullptr;
+        void awake() override { *seen = static_cast<size_t>(transform().childCount()); }
+    };
+    Template tpl{"thing", [&](GameObject& root) {
+                     root.addComponent<CountsChildren>().seen = &children_seen_in_awake;
+                     addRecorder(root.scene().createObject("child", &root.transform()), calls, "child");
+                 }};
+    GameObject& copy = engine.scene().instantiate(tpl, {1, 2, 3}, Quat::euler(0, 90, 0));
+    EXPECT_EQ(copy.name(), "thing");
+    EXPECT_EQ(children_seen_in_awake, 1u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.awake", "child.onEnable"}));
+    expectNear(copy.transform().position(), {1, 2, 3});
+}
+
+TEST(SceneLifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisableWithTheirParent) {
+    Engine engine;
+    std::vector<std::string> calls;
+    GameObject& parent = engine.scene().createObject("parent");
+    GameObject& child = engine.scene().createObject("child", &parent.transform());
+    child.setActive(false);
+    addRecorder(child, calls, "c");  // inactive: nothing wakes yet
+    EXPECT_TRUE(calls.empty());
+    child.setActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.awake", "c.onEnable"}));
+    calls.clear();
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    engine.runFrame(0.02);
+    parent.setActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.onDisable", "c.onEnable"}));
+}
+
+TEST(SceneLifecycle, DestroyedObjectsStayChildrenUntilTheEndOfTheFrame) {
+    Engine engine;
+    std::vector<std::string> calls;
+    GameObject& parent = engine.scene().createObject("parent");
+    GameObject& doomed = engine.scene().createObject("doomed", &parent.transform());
+    engine.scene().createObject("grandchild", &doomed.transform());
+    engine.scene().createObject("kept", &parent.transform());
+    addRecorder(doomed, calls, "d");
+    auto ref = doomed.weak();
+    calls.clear();
+
+    engine.scene().destroy(doomed);
+    EXPECT_EQ(parent.transform().childCount(), 2);
+    EXPECT_TRUE(ref);
+    engine.runFrame(0.02);
+    // Destroyed this frame: no more updates, callbacks at the end, gone by the next frame.
+    EXPECT_EQ(calls, (std::vector<std::string>{"d.onDisable", "d.onDestroy"}));
+    EXPECT_EQ(parent.transform().childCount(), 1);
+    EXPECT_EQ(parent.transform().child(0)->gameObject().name(), "kept");
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(engine.scene().objectCount(), 2u);
+}
+
+TEST(SceneTransforms, ParentingKeepsWorldOrLocalValues) {
+    Engine engine;
+    GameObject& parent = engine.scene().createObject("parent");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setRotation(Quat::euler(0, 90, 0));
+    parent.transform().setLocalScale({2, 2, 2});
+
+    GameObject& keeps_world = engine.scene().createObject("w");
+    keeps_world.transform().setPosition({10, 0, 2});
+    keeps_world.transform().setParent(&parent.transform(), true);
+    expectNear(keeps_world.transform().position(), {10, 0, 2});
+    // A yaw of 90 turns local +x onto world -z; the parent's scale halves local distances.
+    expectNear(keeps_world.transform().localPosition(), {-1, 0, 0});
+    expectNear(keeps_world.transform().localScale(), {0.5f, 0.5f, 0.5f});
+
+    GameObject& keeps_local = engine.scene().createObject("l");
+    keeps_local.transform().setPosition({1, 0, 0});
+    keeps_local.transform().setParent(&parent.transform(), false);
+    expectNear(keeps_local.transform().localPosition(), {1, 0, 0});
+    expectNear(keeps_local.transform().position(), {10, 0, -2});
+}
+
+TEST(SceneTransforms, EulerAnglesRoundTrip) {
+    const Vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {30, 45, 60}, {90, 0, 0}, {10, 270, 350}};
+    for (Vec3 e : cases) {
+        Quat q = Quat::euler(e);
+        Quat back = Quat::euler(q.eulerAngles());
+        EXPECT_LT(platform::angle(q, back), 0.05f) << e.x << "," << e.y << "," << e.z;
+    }
+}
+
+TEST(SceneLookup, ByNameTagChildIndexAndPath) {
+    Engine engine;
+    GameObject& root = engine.scene().createObject("root");
+    GameObject& a = engine.scene().createObject("a", &root.transform());
+    GameObject& b = engine.scene().createObject("b", &a.transform());
+    b.setTag("car_1");
+    GameObject& hidden = engine.scene().createObject("hidden", &root.transform());
+    hidden.setTag("car_1");
+    hidden.setActive(false);
+
+    EXPECT_EQ(engine.scene().find("b"), &b);
+    EXPECT_EQ(engine.scene().find("hidden"), nullptr);
+    EXPECT_EQ(engine.scene().findWithTag("car_1"), &b);
+    EXPECT_EQ(engine.scene().findObjectsWithTag("car_1").size(), 1u);
+    EXPECT_EQ(root.transform().child(1), &hidden.transform());
+    EXPECT_EQ(root.transform().child(2), nullptr);
+    EXPECT_EQ(root.transform().find("a/b"), &b.transform());
+    EXPECT_EQ(b.transform().siblingIndex(), 0);
+    EXPECT_EQ(hidden.transform().siblingIndex(), 1);
+}
+
+TEST(SceneLifecycle, AThrowingBehaviourIsLoggedAndTheFrameGoesOn) {
+    Engine engine;
+    struct Throws : Behaviour {
+        void update() override { throw std::runtime_error("boom"); }
+    };
+    std::vector<std::string> calls;
+    engine.scene().createObject("bad").addComponent<Throws>();
+    addRecorder(engine.scene().createObject("good"), calls, "g");
+    platform::log::Capture log;
+    platform::log::setEcho(false);
+    engine.runFrame(0.02);
+    platform::log::setEcho(true);
+    EXPECT_TRUE(log.contains("update of \"bad\" failed: boom"));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "g.update"), calls.end());
+}
+
+TEST(FrameLoop, FixedStepsKeepTheirRateWhateverTheFrameRate) {
+    for (double fps : {30.0, 60.0, 144.0}) {
+        Engine engine;
+        int steps = 0;
+        struct Counts : Behaviour {
+            int* n = nullptr;
+            void fixedUpdate() override { ++*n; }
+        };
+        engine.scene().createObject("c").addComponent<Counts>().n = &steps;
+        engine.runFrames(static_cast<int>(fps * 2), 1.0 / fps);
+        EXPECT_EQ(steps, 100) << fps;
+    }
+}
+
+}  // namespace
