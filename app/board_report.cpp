@@ -27,12 +27,12 @@ void writePosition(platform::JsonWriter& w, const platform::Transform& t) {
 
 }  // namespace
 
-std::string boardReport(HeadlessGame& game, int mode, int level) {
+std::string boardReport(HeadlessGame& game, int mode) {
     game::GameController& gc = *game.scene().controller;
     game::Control_level& lv = *game.scene().level;
     platform::JsonWriter w;
     w.beginObject();
-    w.key("mode").value(mode).key("level").value(level);
+    w.key("mode").value(mode).key("level").value(mode == 0 ? lv.cur_level : lv.cur_level_new_mode);
     const int record = lv.cur_record;
     w.key("record").value(record);
     w.key("cars").beginArray();

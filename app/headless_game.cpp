@@ -7,7 +7,8 @@ namespace app {
 std::unique_ptr<HeadlessGame> HeadlessGame::start(
     const GameOptions& options, const std::function<void(platform::KeyValueStore&)>& prepareStore,
     std::string* error) {
-    std::string data_dir = options.data_dir.empty() ? game::defaultLevelDirectory() : options.data_dir;
+    std::string data_dir =
+        options.data_dir.empty() ? game::defaultLevelDirectory() : options.data_dir;
     auto levels = game::readLevelFiles(data_dir, error);
     if (!levels) return nullptr;
     auto store = platform::KeyValueStore::open(options.store_path, error);

@@ -21,11 +21,11 @@ struct GameOptions {
 // The whole game without a window: store, level files, engine, scene and an in-memory
 // analytics sink. `prepareStore` runs on the opened store before any component reads it.
 class HeadlessGame {
-public:
+  public:
     // Stops with a message naming the path when a level file or the store cannot be used.
     static std::unique_ptr<HeadlessGame> start(
-        const GameOptions& options, const std::function<void(platform::KeyValueStore&)>& prepareStore,
-        std::string* error);
+        const GameOptions& options,
+        const std::function<void(platform::KeyValueStore&)>& prepareStore, std::string* error);
 
     platform::Engine& engine() { return *engine_; }
     game::scene::GameScene& scene() { return scene_; }
@@ -33,7 +33,7 @@ public:
     // Runs frames until the board of the current level is built.
     bool runUntilBoardBuilt(int max_frames = 600);
 
-private:
+  private:
     std::unique_ptr<platform::KeyValueStore> store_;
     platform::MemoryAnalytics analytics_;
     std::unique_ptr<platform::Engine> engine_;

@@ -42,7 +42,7 @@ int printBoard(const app::GameOptions& options, BoardArgs args, bool set_counter
         std::fprintf(stderr, "toytrails: the level was not built\n");
         return 1;
     }
-    std::cout << app::boardReport(*game, args.mode, args.level) << "\n";
+    std::cout << app::boardReport(*game, args.mode) << "\n";
     return 0;
 }
 

@@ -4,9 +4,15 @@
 
 namespace game {
 
-std::string carTag(int k) { return "car_" + std::to_string(k); }
-std::string finishTag(int k) { return "finish_" + std::to_string(k); }
-std::string restartMarkerName(int k) { return "restart_car_" + std::to_string(k); }
+std::string carTag(int k) {
+    return "car_" + std::to_string(k);
+}
+std::string finishTag(int k) {
+    return "finish_" + std::to_string(k);
+}
+std::string restartMarkerName(int k) {
+    return "restart_car_" + std::to_string(k);
+}
 
 std::optional<int> indexFromTag(std::string_view tag) {
     auto pieces = split(tag, '_');

@@ -8,7 +8,7 @@ namespace game {
 // Process-wide state shared by the screens and the level flow. Nothing here is saved: it
 // starts again at every launch.
 class common {
-public:
+  public:
     // Key names of the spin wheel's saved state.
     static inline std::string DataKey_SaveItemSpinHouse = "PipVale_SaveItemSpinHouse";
     static inline std::string DataKey_SaveItemSpinBaby = "PipVale_SaveItemSpinBaby";

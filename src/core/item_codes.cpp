@@ -17,8 +17,12 @@ std::string formatItemCode(ItemCode code) {
     return std::to_string(code.id) + "_" + std::to_string(code.level);
 }
 
-std::vector<std::string> readItemList(std::string_view stored) { return split(stored, ','); }
+std::vector<std::string> readItemList(std::string_view stored) {
+    return split(stored, ',');
+}
 
-std::string writeItemList(const std::vector<std::string>& codes) { return join(codes, ","); }
+std::string writeItemList(const std::vector<std::string>& codes) {
+    return join(codes, ",");
+}
 
 }  // namespace game

@@ -43,8 +43,8 @@ std::optional<float> parseNumber(std::string_view text) {
     for (char c : text)
         if (!(c == '-' || c == '.' || (c >= '0' && c <= '9'))) return std::nullopt;
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::fixed);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -12,7 +12,7 @@ namespace game {
 // the displayed routes and the tutorial guide lines are made from. Touch drawing itself
 // arrives with the driving code.
 class drawline : public Behaviour {
-public:
+  public:
     static inline drawline* Instants = nullptr;
 
     Template pre_line;  // a drawn path: a line renderer

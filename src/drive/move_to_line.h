@@ -7,7 +7,7 @@ namespace game {
 // The driving component of a car. Until driving is built, a car only knows its start
 // marker and goes back to idle on reset.
 class moveToLine : public Behaviour {
-public:
+  public:
     static inline moveToLine* Instants = nullptr;  // the car created last
 
     GameObject* restart_car = nullptr;  // this car's start marker

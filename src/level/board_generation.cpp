@@ -9,8 +9,8 @@
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "level/hand_animation.h"
-#include "obstacles/box_enemy.h"
 #include "obstacles/boss_enemy.h"
+#include "obstacles/box_enemy.h"
 #include "obstacles/car_2d.h"
 #include "obstacles/car_enemy.h"
 #include "obstacles/thief_enemy.h"
@@ -36,8 +36,8 @@ void GameController::buildGrid() {
     for (int row = 0; row < kGridRows; ++row, z += -0.36f) {
         float x = -1.98f;
         for (int column = 0; column < kGridColumns; ++column, x += 0.36f) {
-            GameObject& cell = pre_item ? scene().instantiate(pre_item, {x, 0, z})
-                                        : scene().createObject("");
+            GameObject& cell =
+                pre_item ? scene().instantiate(pre_item, {x, 0, z}) : scene().createObject("");
             cell.setName("item_" + std::to_string(row) + "_" + std::to_string(column));
             cell.transform().setPosition({x, 0, z});
             cell.transform().setParent(&map_Rule->transform(), false);
@@ -73,6 +73,25 @@ std::optional<BoardPoint> GameController::decodeField(const std::string& code, c
     return at;
 }
 
+std::optional<BoardPoint> GameController::cellAt(const std::vector<std::string>& list, size_t index,
+                                                 const char* field) {
+    const std::string* code = entryFor(list, index, field);
+    return code ? decodeField(*code, field) : std::nullopt;
+}
+
+const Template* GameController::templateFor(const std::vector<Template>& list,
+                                            const std::string& entry, const char* field,
+                                            int& code) {
+    auto parsed = parseInt(entry);
+    if (!parsed || *parsed < 0 || *parsed >= static_cast<int>(list.size()) ||
+        !list[static_cast<size_t>(*parsed)]) {
+        reportContentError(building_record, field, entry, "no template with this code");
+        return nullptr;
+    }
+    code = *parsed;
+    return &list[static_cast<size_t>(*parsed)];
+}
+
 GameObject& GameController::spawn(const Template& tpl, BoardPoint at) {
     // Made in the board's upright plane, then handed to its start operation, which stands
     // it on the ground; a copy without one keeps this spot.
@@ -106,7 +125,8 @@ void GameController::genarationLevel(
         if (auto* box = finish->getComponent<platform::BoxCollider>()) box->setEnabled(true);
         if (Transform* baby = finish->transform().child(1)) baby->gameObject().setActive(true);
         finish->setActive(false);
-        if (auto* r = finish->getComponent<platform::Renderer>(); r && k < listOriginMaterialFinish.size())
+        if (auto* r = finish->getComponent<platform::Renderer>();
+            r && k < listOriginMaterialFinish.size())
             r->material = listOriginMaterialFinish[k];
     }
     if (PointRestartCar)
@@ -146,8 +166,7 @@ void GameController::placeCars(const std::vector<std::string>& arrcar,
             reportContentError(building_record, "car", arrcar[i], "no car with this index");
             continue;
         }
-        const std::string* start_code = entryFor(mapcar, i, "mapcar");
-        auto start = start_code ? decodeField(*start_code, "mapcar") : std::nullopt;
+        auto start = cellAt(mapcar, i, "mapcar");
         if (!start) continue;
         size_t slot = static_cast<size_t>(*k);
         arr_pos_car[slot]->setActive(true);
@@ -156,8 +175,7 @@ void GameController::placeCars(const std::vector<std::string>& arrcar,
                 marker->gameObject().setActive(true);
         arr_pos_car[slot]->transform().setPosition({start->x, 0.1f, start->z});
         if (GameObject* finish = slot < arr_pos_finish.size() ? arr_pos_finish[slot] : nullptr) {
-            const std::string* finish_code = entryFor(mapfinish, i, "mapfinish");
-            if (auto at = finish_code ? decodeField(*finish_code, "mapfinish") : std::nullopt) {
+            if (auto at = cellAt(mapfinish, i, "mapfinish")) {
                 finish->setActive(true);
                 float y = finish->transform().localPosition().y;
                 finish->transform().setPosition({at->x, y, at->z});
@@ -174,17 +192,13 @@ void GameController::placeObstacles(const std::vector<std::string>& arrenemy,
                                     const std::vector<std::string>& list_mapenemy,
                                     const std::vector<std::string>& list_enemy_move) {
     for (size_t i = 0; i < arrenemy.size(); ++i) {
-        auto code = parseInt(arrenemy[i]);
-        if (!code || *code < 0 || *code >= static_cast<int>(list_enemy.size()) ||
-            !list_enemy[static_cast<size_t>(*code)]) {
-            reportContentError(building_record, "enemy", arrenemy[i], "no obstacle with this code");
-            continue;
-        }
-        const std::string* start_code = entryFor(list_mapenemy, i, "mapenemy");
-        auto start = start_code ? decodeField(*start_code, "mapenemy") : std::nullopt;
+        int code = 0;
+        const Template* tpl = templateFor(list_enemy, arrenemy[i], "enemy", code);
+        if (!tpl) continue;
+        auto start = cellAt(list_mapenemy, i, "mapenemy");
         if (!start) continue;
-        bool has_end = *code == 1 || *code == 6 || *code == 7 || *code == 8;
-        bool has_route = *code == 9;
+        bool has_end = code == 1 || code == 6 || code == 7 || code == 8;
+        bool has_route = code == 9;
         std::optional<BoardPoint> end;
         const std::string* move = nullptr;
         if (has_end || has_route) {
@@ -192,14 +206,15 @@ void GameController::placeObstacles(const std::vector<std::string>& arrenemy,
             if (!move) continue;
             if (has_end && !(end = decodeField(*move, "enemymove"))) continue;
         }
-        GameObject& copy = spawn(list_enemy[static_cast<size_t>(*code)], *start);
+        GameObject& copy = spawn(*tpl, *start);
         float x = start->x, z = start->z;
-        switch (*code) {
+        switch (code) {
             case 0:
                 if (auto* c = copy.getComponent<box_enemy>()) c->startEnemyMove(x, z);
                 break;
             case 1:
-                if (auto* c = copy.getComponent<car_enemy>()) c->startEnemyMove(x, z, end->x, end->z);
+                if (auto* c = copy.getComponent<car_enemy>())
+                    c->startEnemyMove(x, z, end->x, end->z);
                 break;
             case 2:
             case 3:
@@ -209,7 +224,8 @@ void GameController::placeObstacles(const std::vector<std::string>& arrenemy,
                 if (auto* c = copy.getComponent<boss_enemy>()) c->startEnemyMove(x, z);
                 break;
             case 6:
-                if (auto* c = copy.getComponent<train_enemy>()) c->startEnemyMove(x, z, end->x, end->z);
+                if (auto* c = copy.getComponent<train_enemy>())
+                    c->startEnemyMove(x, z, end->x, end->z);
                 break;
             case 7:
             case 8:
@@ -218,7 +234,8 @@ void GameController::placeObstacles(const std::vector<std::string>& arrenemy,
             case 9:
                 if (auto* c = copy.getComponent<Thief_enemy>()) c->startEnemyMove(x, z, *move);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -226,16 +243,12 @@ void GameController::placeObstacles(const std::vector<std::string>& arrenemy,
 void GameController::placeKeys(const std::vector<std::string>& list_item_earn,
                                const std::vector<std::string>& list_map_item) {
     for (size_t i = 0; i < list_item_earn.size(); ++i) {
-        auto code = parseInt(list_item_earn[i]);
-        if (!code || *code < 0 || *code >= static_cast<int>(list_item.size()) ||
-            !list_item[static_cast<size_t>(*code)]) {
-            reportContentError(building_record, "itemearn", list_item_earn[i], "no key with this code");
-            continue;
-        }
-        const std::string* cell = entryFor(list_map_item, i, "mapitem");
-        auto at = cell ? decodeField(*cell, "mapitem") : std::nullopt;
+        int code = 0;
+        const Template* tpl = templateFor(list_item, list_item_earn[i], "itemearn", code);
+        if (!tpl) continue;
+        auto at = cellAt(list_map_item, i, "mapitem");
         if (!at) continue;
-        GameObject& copy = spawn(list_item[static_cast<size_t>(*code)], *at);
+        GameObject& copy = spawn(*tpl, *at);
         if (auto* key = copy.getComponent<Control_key>()) key->startEnemyMove(at->x, at->z);
     }
 }
@@ -298,7 +311,8 @@ void GameController::placeItemNeeds(const std::vector<std::string>& list_item_ne
         for (size_t j = 0; j < needs.size(); ++j) {
             auto type = parseInt(needs[j]);
             if (!type || *type < 0 || *type > 2) {
-                reportContentError(building_record, "item_need", needs[j], "not an item type (0, 1 or 2)");
+                reportContentError(building_record, "item_need", needs[j],
+                                   "not an item type (0, 1 or 2)");
                 continue;
             }
             const auto& list = *lists[*type];
@@ -307,8 +321,7 @@ void GameController::placeItemNeeds(const std::vector<std::string>& list_item_ne
                                    "no item template for baby " + std::to_string(k));
                 continue;
             }
-            const std::string* cell = entryFor(cells, j, "mapitem_need");
-            auto at = cell ? decodeField(*cell, "mapitem_need") : std::nullopt;
+            auto at = cellAt(cells, j, "mapitem_need");
             if (!at) continue;
             GameObject& copy = spawn(list[k], *at);
             if (auto* item = copy.getComponent<Item_earn>()) {
@@ -327,7 +340,8 @@ void GameController::clearAllHand() {
 void GameController::showHandWithId(int id) {
     drawline* lines = drawline::Instants;
     if (!Tutorial || !lines || id < 0 || id >= static_cast<int>(arr_pos_car.size())) return;
-    GameObject* finish = id < static_cast<int>(arr_pos_finish.size()) ? arr_pos_finish[id] : nullptr;
+    GameObject* finish =
+        id < static_cast<int>(arr_pos_finish.size()) ? arr_pos_finish[id] : nullptr;
     if (!finish) return;
     GameObject& guide = scene().instantiate(lines->pre_line);
     guide.transform().setParent(&Tutorial->transform(), true);

@@ -137,27 +137,22 @@ void Control_level::fillFreeCarLevels(const std::string& list) {
 Routine Control_level::AwaitCreateLevel() {
     co_await WaitSeconds(0.5);
     if (init* remote = init::Instance()) {
-        remote->GetValueRemoteAsync(std::string(keys::config_time_countdown_show_inter),
-                                    [this](const ConfigValue& v) {
-                                        config_time_countdown_show_inter =
-                                            static_cast<std::int32_t>(v.LongValue());
-                                        engine().store().setInt(
-                                            keys::config_time_countdown_show_inter,
-                                            config_time_countdown_show_inter);
-                                    });
-        remote->GetValueRemoteAsync(std::string(keys::config_level_show_inter),
-                                    [this](const ConfigValue& v) {
-                                        config_level_show_ads =
-                                            static_cast<std::int32_t>(v.LongValue()) - 1;
-                                        engine().store().setInt(keys::config_level_show_inter,
-                                                                config_level_show_ads);
-                                    });
-        remote->GetValueRemoteAsync(std::string(keys::config_level_show_popup_free),
-                                    [this](const ConfigValue& v) {
-                                        engine().store().setString(
-                                            keys::config_level_show_popup_free, v.StringValue());
-                                        fillFreeCarLevels(v.StringValue());
-                                    });
+        remote->GetValueRemoteAsync(
+            std::string(keys::config_time_countdown_show_inter), [this](const ConfigValue& v) {
+                config_time_countdown_show_inter = static_cast<std::int32_t>(v.LongValue());
+                engine().store().setInt(keys::config_time_countdown_show_inter,
+                                        config_time_countdown_show_inter);
+            });
+        remote->GetValueRemoteAsync(
+            std::string(keys::config_level_show_inter), [this](const ConfigValue& v) {
+                config_level_show_ads = static_cast<std::int32_t>(v.LongValue()) - 1;
+                engine().store().setInt(keys::config_level_show_inter, config_level_show_ads);
+            });
+        remote->GetValueRemoteAsync(
+            std::string(keys::config_level_show_popup_free), [this](const ConfigValue& v) {
+                engine().store().setString(keys::config_level_show_popup_free, v.StringValue());
+                fillFreeCarLevels(v.StringValue());
+            });
     }
     GameController* gc = GameController::Instants;
     if (gc && !gc->pre_plane.empty() && gc->mapChange) {
@@ -229,8 +224,8 @@ void Control_level::loadNormalModeRecord() {
         common::canShowSuggest = false;
         common::countLevelWin = 0;
     }
-    if (const auto* record = pickRecord(data_Map.dataMap, normalRecordForCurrentLevel(), "normal.json",
-                                            cur_record))
+    if (const auto* record =
+            pickRecord(data_Map.dataMap, normalRecordForCurrentLevel(), "normal.json", cur_record))
         splitAndGenerate(*record, false);
     if (Control_UI::Instance) Control_UI::Instance->UpdateDataUI(cur_level + 1);
 }
@@ -238,8 +233,7 @@ void Control_level::loadNormalModeRecord() {
 void Control_level::updateCoin(std::int32_t coin) {
     // Saturate rather than wrap: a balance never turns negative through overflow.
     std::int64_t sum = static_cast<std::int64_t>(cur_coin) + coin;
-    cur_coin = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    cur_coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
     engine().store().setInt(keys::coin, cur_coin);
 }
 
@@ -247,7 +241,9 @@ void Control_level::ShowInterstitial() {
     if (auto* ads = Advertisements::Instance()) ads->ShowInterstitialAd();
 }
 
-void Control_level::ShowInterstitialGoHome() { ShowInterstitial(); }
+void Control_level::ShowInterstitialGoHome() {
+    ShowInterstitial();
+}
 
 void Control_level::ShowInterstitialWhenFail() {
     if (is_show_interstitial_first_fail || cur_level < config_level_show_ads) return;

@@ -12,7 +12,7 @@ namespace game {
 // Owns the level counters, the coins and the owned items (each saved the moment it
 // changes), both level files, and the choice of the record each level build uses.
 class Control_level : public Behaviour {
-public:
+  public:
     static inline Control_level* Instance = nullptr;
 
     std::int32_t cur_level = 0;
@@ -64,7 +64,7 @@ public:
     // The record the current normal-mode level uses (the hint overlay reads it too).
     int normalRecordForCurrentLevel() const;
 
-private:
+  private:
     Routine AwaitCreateLevel();
     void fillFreeCarLevels(const std::string& list);
     void loadSecondModeRecord();

@@ -13,7 +13,9 @@
 
 namespace game {
 
-void GameController::awake() { Instants = this; }
+void GameController::awake() {
+    Instants = this;
+}
 
 GameController::~GameController() {
     if (Instants == this) Instants = nullptr;
@@ -24,10 +26,17 @@ void GameController::start() {
     isVibration = engine().store().getInt(keys::vibration, 0) == 0;
     ChangeSkinCar();
     switch (engine().store().getInt(keys::cur_skin, 0)) {
-        case 16: common::skin_parent = "NEWY"; break;
-        case 15: common::skin_parent = "NOEL"; break;
-        case 14: common::skin_parent = "HALO"; break;
-        default: break;
+        case 16:
+            common::skin_parent = "NEWY";
+            break;
+        case 15:
+            common::skin_parent = "NOEL";
+            break;
+        case 14:
+            common::skin_parent = "HALO";
+            break;
+        default:
+            break;
     }
     changeAllSkinParent();
 }
@@ -61,7 +70,8 @@ void GameController::StartGameMode(int mode) {
 void GameController::actionCreateLevel() {
     for (GameObject* parent : {Line_Move, Ob_enemy})
         if (parent)
-            for (Transform* child : parent->transform().children()) scene().destroy(child->gameObject());
+            for (Transform* child : parent->transform().children())
+                scene().destroy(child->gameObject());
     for (size_t k = 0; k < arr_pos_car.size(); ++k) {
         arr_pos_car[k]->setActive(false);
         if (k < arr_pos_finish.size() && arr_pos_finish[k]) arr_pos_finish[k]->setActive(false);

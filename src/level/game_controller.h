@@ -14,7 +14,7 @@ namespace game {
 // Runs the board: the grid, building a level from its record, the cars, finishes and start
 // markers, the tutorial hand and the opening zoom, and the level's analytics events.
 class GameController : public Behaviour {
-public:
+  public:
     static inline GameController* Instants = nullptr;
 
     // Scene settings and references.
@@ -80,20 +80,17 @@ public:
     // Lobby buttons: 0 normal mode, 1 second mode (open from normal level index 14).
     void StartGameMode(int mode);
     void actionCreateLevel();
-    void genarationLevel(const std::vector<std::string>& arrcar,
-                         const std::vector<std::string>& rot_car,
-                         const std::vector<std::string>& mapcar,
-                         const std::vector<std::string>& mapfinish,
-                         const std::vector<std::string>& arrenemy,
-                         const std::vector<std::string>& list_mapenemy,
-                         const std::vector<std::string>& list_enemy_move,
-                         const std::vector<std::string>& list_item_earn,
-                         const std::vector<std::string>& list_map_item,
-                         const std::vector<std::string>& list_map_switch,
-                         const std::vector<std::string>& list_map_door,
-                         const std::string& isTutorial,
-                         const std::vector<std::string>* list_item_need = nullptr,
-                         const std::vector<std::string>* list_map_item_need = nullptr);
+    void genarationLevel(
+        const std::vector<std::string>& arrcar, const std::vector<std::string>& rot_car,
+        const std::vector<std::string>& mapcar, const std::vector<std::string>& mapfinish,
+        const std::vector<std::string>& arrenemy, const std::vector<std::string>& list_mapenemy,
+        const std::vector<std::string>& list_enemy_move,
+        const std::vector<std::string>& list_item_earn,
+        const std::vector<std::string>& list_map_item,
+        const std::vector<std::string>& list_map_switch,
+        const std::vector<std::string>& list_map_door, const std::string& isTutorial,
+        const std::vector<std::string>* list_item_need = nullptr,
+        const std::vector<std::string>* list_map_item_need = nullptr);
     // The average position of the named grid cells; no value for a code off the grid.
     std::optional<BoardPoint> calculatePositionRule(const std::string& arr_pos) const;
     void showHandWithId(int id);
@@ -109,7 +106,7 @@ public:
     void LogAnalyticsEventLevel(const std::string& event_name);
     void LogAnalyticsEventLevel(const std::string& event_name, int level);
 
-private:
+  private:
     void buildGrid();
     Routine AwaitCreateLevel();
     Routine waitResetCamera();
@@ -129,6 +126,12 @@ private:
     const std::string* entryFor(const std::vector<std::string>& list, size_t index,
                                 const char* field);
     std::optional<BoardPoint> decodeField(const std::string& code, const char* field);
+    // Entry `index` of a cell list, decoded; a logged content error when it cannot be.
+    std::optional<BoardPoint> cellAt(const std::vector<std::string>& list, size_t index,
+                                     const char* field);
+    // The template an entry's code selects; a logged content error when there is none.
+    const Template* templateFor(const std::vector<Template>& list, const std::string& entry,
+                                const char* field, int& code);
 
     std::vector<Transform*> grid_cells_;  // row * columns + column
 };

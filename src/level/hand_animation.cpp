@@ -20,7 +20,8 @@ void hand_animation::start_animation(int id) {
     swipe.setDelay(0.5f + 0.1f * static_cast<float>(id));
     swipe.append(tweens.localRotate(hand->transform(), {0, -10, 0}, 0.1f).setEase(Ease::InOutSine));
     swipe.append(tweens.scale(click->transform(), {1.1f, 0, 1.1f}, 0.1f).setEase(Ease::InOutSine));
-    swipe.append(tweens.localMove(transform(), {finish.x, 0.5f, finish.z}, 1.0f).setEase(Ease::InOutSine));
+    swipe.append(
+        tweens.localMove(transform(), {finish.x, 0.5f, finish.z}, 1.0f).setEase(Ease::InOutSine));
     swipe.append(tweens.localRotate(hand->transform(), {0, 0, 0}, 0.1f).setEase(Ease::InOutSine));
     swipe.append(tweens.scale(click->transform(), {1, 0, 1}, 0.1f).setEase(Ease::InOutSine));
     swipe.onComplete([this, alive = gameObject().weak(), id] {

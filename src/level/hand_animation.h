@@ -7,7 +7,7 @@ namespace game {
 // The tutorial hand: swipes from a car to its finish along the guide line, again and again
 // for as long as it exists.
 class hand_animation : public Behaviour {
-public:
+  public:
     GameObject* hand = nullptr;   // the hand picture, tilted during the swipe
     GameObject* click = nullptr;  // the touch ring under the finger
 

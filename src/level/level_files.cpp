@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-
 std::optional<std::string> readFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -14,6 +14,8 @@ void boss_enemy::startEnemyMove(float x, float z) {
     placeOnBoard(gameObject(), save_pos_start, kHeight);
 }
 
-void boss_enemy::resetEnemy() { placeOnBoard(gameObject(), save_pos_start, kHeight); }
+void boss_enemy::resetEnemy() {
+    placeOnBoard(gameObject(), save_pos_start, kHeight);
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 // The boss that chases the nearest car.
 class boss_enemy : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
 
     void startEnemyMove(float x, float z);

@@ -13,6 +13,8 @@ void box_enemy::startEnemyMove(float x, float z) {
     placeOnBoard(gameObject(), save_pos_start, kHeight);
 }
 
-void box_enemy::resetEnemy() { placeOnBoard(gameObject(), save_pos_start, kHeight); }
+void box_enemy::resetEnemy() {
+    placeOnBoard(gameObject(), save_pos_start, kHeight);
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 // A box that a car can push.
 class box_enemy : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
 
     void startEnemyMove(float x, float z);

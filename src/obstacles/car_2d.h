@@ -9,7 +9,7 @@ namespace game {
 
 // A vehicle that crosses the board sideways.
 class car_2D : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
     BoardPoint save_pos_end;
 

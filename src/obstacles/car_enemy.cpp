@@ -14,6 +14,8 @@ void car_enemy::startEnemyMove(float sx, float sz, float ex, float ez) {
     placeOnBoard(gameObject(), save_pos_start, kHeight);
 }
 
-void car_enemy::resetEnemy() { placeOnBoard(gameObject(), save_pos_start, kHeight); }
+void car_enemy::resetEnemy() {
+    placeOnBoard(gameObject(), save_pos_start, kHeight);
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 // An animal that patrols between its start and end cells.
 class car_enemy : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
     BoardPoint save_pos_end;
 

@@ -9,7 +9,7 @@ namespace game {
 
 // The thief that walks its route to a baby.
 class Thief_enemy : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
     std::string save_pos_end;  // the route: cell codes joined by ","
 

@@ -9,7 +9,7 @@ namespace game {
 
 // A train that shuttles between its start and end cells.
 class train_enemy : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
     BoardPoint save_pos_end;
 

@@ -9,7 +9,7 @@ namespace game {
 
 // A wall: never moves, fails a car on contact.
 class wall_enemy : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
 
     void startEnemyMove(float x, float z);

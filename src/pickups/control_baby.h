@@ -9,7 +9,7 @@ namespace game {
 
 // The baby waiting at a finish, and the bubble that shows what it needs.
 class Control_baby : public Behaviour {
-public:
+  public:
     GameObject* cloud = nullptr;  // the need bubble
     std::vector<std::string> item_need;
 

@@ -9,6 +9,8 @@ void Control_key::startEnemyMove(float x, float z) {
     resetEnemy();
 }
 
-void Control_key::resetEnemy() { placeOnBoard(gameObject(), save_pos_start, 0.1f); }
+void Control_key::resetEnemy() {
+    placeOnBoard(gameObject(), save_pos_start, 0.1f);
+}
 
 }  // namespace game

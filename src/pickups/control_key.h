@@ -7,7 +7,7 @@ namespace game {
 
 // A key pickup on the board.
 class Control_key : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
 
     void startEnemyMove(float x, float z);

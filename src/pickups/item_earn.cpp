@@ -9,6 +9,8 @@ void Item_earn::startEnemyMove(float x, float z) {
     resetEnemy();
 }
 
-void Item_earn::resetEnemy() { placeOnBoard(gameObject(), save_pos_start, 0.1f); }
+void Item_earn::resetEnemy() {
+    placeOnBoard(gameObject(), save_pos_start, 0.1f);
+}
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 // An item a baby needs (milk, snack or cat), waiting on the board for its car.
 class Item_earn : public Behaviour {
-public:
+  public:
     BoardPoint save_pos_start;
     int type_player = 0;  // the car (and baby) it belongs to
 

@@ -12,8 +12,8 @@ void buildFinishes(Engine& engine, GameController& gc) {
     auto& scene = engine.scene();
     for (int k = 0; k < kCarSlots; ++k) {
         const auto& normal = material("finish_" + std::to_string(k));
-        GameObject& finish = scene.createObject("finish_" + std::to_string(k),
-                                                &gc.FinishObject->transform());
+        GameObject& finish =
+            scene.createObject("finish_" + std::to_string(k), &gc.FinishObject->transform());
         finish.setTag(finishTag(k));
         finish.transform().setLocalPosition({0, 0.02f, 0});
         auto& zone = finish.addComponent<platform::BoxCollider>();

@@ -27,9 +27,9 @@ void buildLevelController(Engine& engine, const LevelTexts& levels) {
     level.real_maxlevel_newMode = 18;
     level.config_level_show_ads = 2;
     level.config_time_countdown_show_inter = 30;
-    for (auto [field, name] : {std::pair{&level.popUpMilk, "popUpMilk"},
-                               std::pair{&level.popUpFind, "popUpFind"},
-                               std::pair{&level.SuggestItem, "SuggestItem"}}) {
+    for (auto [field, name] :
+         {std::pair{&level.popUpMilk, "popUpMilk"}, std::pair{&level.popUpFind, "popUpFind"},
+          std::pair{&level.SuggestItem, "SuggestItem"}}) {
         GameObject& window = engine.scene().createObject(name);
         window.setActive(false);
         *field = &window;
@@ -42,7 +42,8 @@ void buildGameController(Engine& engine) {
     gc.audio = &object.addComponent<platform::AudioSource>();
     gc.musicSource = &object.addComponent<platform::AudioSource>();
     gc.musicSource->loop = true;
-    gc.clip_baby_laugh = std::make_shared<platform::AudioClip>(platform::AudioClip{"baby_laugh", 44100, {}});
+    gc.clip_baby_laugh =
+        std::make_shared<platform::AudioClip>(platform::AudioClip{"baby_laugh", 44100, {}});
     gc.ori_cam_x = 0;
     gc.ori_cam_y = 0;
     gc.ori_cam_size = 6;

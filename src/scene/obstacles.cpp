@@ -1,5 +1,5 @@
-#include "obstacles/box_enemy.h"
 #include "obstacles/boss_enemy.h"
+#include "obstacles/box_enemy.h"
 #include "obstacles/car_2d.h"
 #include "obstacles/car_enemy.h"
 #include "obstacles/thief_enemy.h"

@@ -10,7 +10,7 @@ namespace game {
 // The in-game screen controller: what the level flow reads and switches on it. The screens
 // themselves arrive with the window.
 class Control_UI : public Behaviour {
-public:
+  public:
     static inline Control_UI* Instance = nullptr;
 
     bool is_load_complete = false;  // drawing is allowed

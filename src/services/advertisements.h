@@ -7,7 +7,7 @@ namespace game {
 // The advertisement manager as the level flow sees it: requests are counted; showing real
 // advertisements comes with the ads service.
 class Advertisements : public Behaviour {
-public:
+  public:
     static Advertisements* Instance() { return instance_; }
 
     int interstitial_requests = 0;
@@ -19,7 +19,7 @@ public:
 
     void ShowInterstitialAd() { ++interstitial_requests; }
 
-private:
+  private:
     static inline Advertisements* instance_ = nullptr;
 };
 

@@ -19,7 +19,7 @@ struct ConfigValue {
 // Remote configuration start-up. Until the fetch service exists no configuration ever
 // arrives: requests stay pending and the stored and built-in values stay in force.
 class init : public Behaviour {
-public:
+  public:
     static init* Instance() { return instance_; }
 
     void awake() override { instance_ = this; }
@@ -27,10 +27,11 @@ public:
         if (instance_ == this) instance_ = nullptr;
     }
 
-    void GetValueRemoteAsync(const std::string& key, std::function<void(const ConfigValue&)> callback);
+    void GetValueRemoteAsync(const std::string& key,
+                             std::function<void(const ConfigValue&)> callback);
     size_t pendingRequests() const { return pending_.size(); }
 
-private:
+  private:
     struct Request {
         std::string key;
         std::function<void(const ConfigValue&)> callback;

@@ -54,7 +54,8 @@ TEST(SceneLifecycle, FirstFrameRunsStartBeforeAnyUpdateAndFollowsFrameOrder) {
     calls.clear();
     // 0.02 s frames: exactly one fixed step each.
     engine.runFrame(0.02);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.start", "a.fixedUpdate", "a.update", "a.lateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.start", "a.fixedUpdate", "a.update", "a.lateUpdate"}));
 }
 
 TEST(SceneLifecycle, TemplateWakesOnlyAfterTheWholeTreeIsBuilt) {
@@ -67,7 +68,8 @@ TEST(SceneLifecycle, TemplateWakesOnlyAfterTheWholeTreeIsBuilt) {
     };
     Template tpl{"thing", [&](GameObject& root) {
                      root.addComponent<CountsChildren>().seen = &children_seen_in_awake;
-                     addRecorder(root.scene().createObject("child", &root.transform()), calls, "child");
+                     addRecorder(root.scene().createObject("child", &root.transform()), calls,
+                                 "child");
                  }};
     GameObject& copy = engine.scene().instantiate(tpl, {1, 2, 3}, Quat::euler(0, 90, 0));
     EXPECT_EQ(copy.name(), "thing");
@@ -141,7 +143,8 @@ TEST(SceneTransforms, ParentingKeepsWorldOrLocalValues) {
 }
 
 TEST(SceneTransforms, EulerAnglesRoundTrip) {
-    const Vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {30, 45, 60}, {90, 0, 0}, {10, 270, 350}};
+    const Vec3 cases[] = {{0, 0, 0},    {0, 90, 0}, {0, 180, 0},
+                          {30, 45, 60}, {90, 0, 0}, {10, 270, 350}};
     for (Vec3 e : cases) {
         Quat q = Quat::euler(e);
         Quat back = Quat::euler(q.eulerAngles());

@@ -9,7 +9,7 @@ namespace platform {
 
 // Plays one clip at a time on its object.
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
     float volume = 1.0f;
@@ -21,7 +21,7 @@ public:
     const std::string& lastPlayed() const { return last_played_; }
     int playCount() const { return play_count_; }
 
-private:
+  private:
     bool playing_ = false;
     std::string last_played_;
     int play_count_ = 0;

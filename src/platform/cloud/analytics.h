@@ -20,14 +20,14 @@ struct AnalyticsEvent {
 
 // Where play events go. Sending is fire and forget.
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     virtual void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) = 0;
 };
 
 // Keeps every event in order, for tests and the headless tools.
 class MemoryAnalytics : public Analytics {
-public:
+  public:
     void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) override {
         events_.push_back({std::string(name), std::move(parameters)});
     }
@@ -39,7 +39,7 @@ public:
     }
     void clear() { events_.clear(); }
 
-private:
+  private:
     std::vector<AnalyticsEvent> events_;
 };
 

@@ -12,9 +12,12 @@ std::atomic<bool> g_echo{true};
 
 const char* prefix(Level level) {
     switch (level) {
-        case Level::Warning: return "warning: ";
-        case Level::Error: return "error: ";
-        default: return "";
+        case Level::Warning:
+            return "warning: ";
+        case Level::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -26,15 +29,22 @@ void write(Level level, std::string_view text) {
         g_capture->lines_.push_back({level, std::string(text)});
     }
     if (g_echo.load()) {
-        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
     }
 }
 
-void info(std::string_view text) { write(Level::Info, text); }
-void warning(std::string_view text) { write(Level::Warning, text); }
-void error(std::string_view text) { write(Level::Error, text); }
-void setEcho(bool echo) { g_echo = echo; }
+void info(std::string_view text) {
+    write(Level::Info, text);
+}
+void warning(std::string_view text) {
+    write(Level::Warning, text);
+}
+void error(std::string_view text) {
+    write(Level::Error, text);
+}
+void setEcho(bool echo) {
+    g_echo = echo;
+}
 
 Capture::Capture() {
     std::lock_guard lock(g_mutex);
@@ -59,12 +69,14 @@ std::vector<std::string> Capture::texts() const {
     return out;
 }
 
-bool Capture::contains(std::string_view text) const { return count(text) > 0; }
+bool Capture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 size_t Capture::count(std::string_view text) const {
     std::lock_guard lock(mutex_);
-    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
-                                             [&](const Line& l) { return l.text == text; }));
+    return static_cast<size_t>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; }));
 }
 
 void Capture::clear() {

@@ -28,7 +28,7 @@ void setEcho(bool echo);
 // Collects every line written while it exists, for tests. Captures nest; the innermost
 // one receives the lines.
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -40,7 +40,7 @@ public:
     size_t count(std::string_view text) const;
     void clear();
 
-private:
+  private:
     friend void write(Level, std::string_view);
     mutable std::mutex mutex_;
     std::vector<Line> lines_;

@@ -20,7 +20,9 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 KeyValueStore& Engine::store() const {
     if (!store_) throw std::logic_error("the engine has no key-value store");

@@ -19,7 +19,7 @@ class KeyValueStore;
 //   1 input, 2 fixed steps (FixedUpdate, physics, contacts), 3 Update, 4 routines,
 //   5 tweens, 6 LateUpdate, 7 render, 8 end-of-frame routines, 9 destroyed objects removed.
 class Engine {
-public:
+  public:
     static constexpr int kMaxFixedStepsPerFrame = 8;
     static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
@@ -59,7 +59,7 @@ public:
     bool runUntil(const std::function<bool()>& done, int max_frames,
                   double frame_seconds = kHeadlessFrameTime);
 
-private:
+  private:
     // Members are destroyed in reverse order: the scene goes first, while the routines and
     // tweens its objects refer to still exist.
     Time time_;

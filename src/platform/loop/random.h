@@ -7,7 +7,7 @@ namespace platform {
 
 // The game's one source of chance, seeded so headless runs repeat exactly.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
 
     void seed(std::uint64_t s) { engine_.seed(s); }
@@ -18,7 +18,7 @@ public:
     // Float in [0, 1].
     float value() { return range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -101,10 +101,17 @@ void RoutineScheduler::resumeWhere(bool end_of_frame) {
             ready = w.kind == Kind::EndOfFrame;
         } else if (w.suspended_on < frame_) {
             switch (w.kind) {
-                case Kind::Seconds: ready = time_ + 1e-9 >= w.resume_at; break;
-                case Kind::NextFrame: ready = true; break;
-                case Kind::Until: ready = !w.until || w.until(); break;
-                default: break;
+                case Kind::Seconds:
+                    ready = time_ + 1e-9 >= w.resume_at;
+                    break;
+                case Kind::NextFrame:
+                    ready = true;
+                    break;
+                case Kind::Until:
+                    ready = !w.until || w.until();
+                    break;
+                default:
+                    break;
             }
         }
         if (ready) resumeAt(i);
@@ -113,8 +120,12 @@ void RoutineScheduler::resumeWhere(bool end_of_frame) {
     collect();
 }
 
-void RoutineScheduler::resumeReady() { resumeWhere(false); }
-void RoutineScheduler::resumeEndOfFrame() { resumeWhere(true); }
+void RoutineScheduler::resumeReady() {
+    resumeWhere(false);
+}
+void RoutineScheduler::resumeEndOfFrame() {
+    resumeWhere(true);
+}
 
 void RoutineScheduler::collect() {
     // Never destroy a coroutine frame while any routine is on the stack.

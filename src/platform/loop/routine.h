@@ -14,11 +14,11 @@ class RoutineScheduler;
 // frames. Write `co_await WaitSeconds(2);`, `co_await NextFrame();`,
 // `co_await WaitUntil([&] { return ready; });` or `co_await EndOfFrame();`.
 class Routine {
-public:
+  public:
     struct Wait {
         enum class Kind { None, Seconds, NextFrame, Until, EndOfFrame };
         Kind kind = Kind::None;
-        double resume_at = 0;           // Seconds: game time to reach
+        double resume_at = 0;            // Seconds: game time to reach
         std::uint64_t suspended_on = 0;  // the frame in which the routine last waited
         std::function<bool()> until;
     };
@@ -49,7 +49,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
@@ -86,7 +86,7 @@ struct EndOfFrame {
 
 // Runs the routines of all behaviours. Owned by the Engine.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler(const double& time, const std::uint64_t& frame) : time_(time), frame_(frame) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -104,7 +104,7 @@ public:
     double now() const { return time_; }
     std::uint64_t frame() const { return frame_; }
 
-private:
+  private:
     struct Entry {
         Routine::Handle handle;
         const Behaviour* owner;

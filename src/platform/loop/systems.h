@@ -8,21 +8,21 @@ class Scene;
 // without one the engine runs headless and skips that step.
 
 class InputSystem {
-public:
+  public:
     virtual ~InputSystem() = default;
     // Frame step 1: take the platform's events and update the touches.
     virtual void poll() = 0;
 };
 
 class PhysicsSystem {
-public:
+  public:
     virtual ~PhysicsSystem() = default;
     // One fixed step: advance the world by dt, then deliver contact and trigger callbacks.
     virtual void step(float dt) = 0;
 };
 
 class RenderSystem {
-public:
+  public:
     virtual ~RenderSystem() = default;
     virtual void render(Scene& scene) = 0;
 };

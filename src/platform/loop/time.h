@@ -6,7 +6,7 @@ namespace platform {
 
 // Game time as seen by components. Inside a physics step deltaTime() is the fixed step.
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
     double time() const { return time_; }
@@ -16,7 +16,7 @@ public:
     std::uint64_t frameCount() const { return frame_count_; }
     bool inFixedStep() const { return in_fixed_step_; }
 
-private:
+  private:
     friend class Engine;
     double time_ = 0;
     double fixed_time_ = 0;

@@ -7,7 +7,7 @@ namespace platform {
 
 // Anything drawn with a tint: sprites, screen images and texts. Fades tween its alpha.
 class Graphic : public Component {
-public:
+  public:
     Color color;
 };
 

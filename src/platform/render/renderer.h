@@ -7,7 +7,7 @@ namespace platform {
 
 // Draws its object with a material; the shape comes from the kind of renderer.
 class Renderer : public Component {
-public:
+  public:
     const Material* material = nullptr;
     int sorting_order = 0;
 };

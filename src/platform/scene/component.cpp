@@ -7,9 +7,15 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return game_object_->transform(); }
-Scene& Component::scene() const { return game_object_->scene(); }
-Engine& Component::engine() const { return game_object_->scene().engine(); }
+Transform& Component::transform() const {
+    return game_object_->transform();
+}
+Scene& Component::scene() const {
+    return game_object_->scene();
+}
+Engine& Component::engine() const {
+    return game_object_->scene().engine();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -45,6 +51,8 @@ void Behaviour::startRoutine(Routine routine) {
     engine().routines().start(std::move(routine), this);
 }
 
-void Behaviour::stopAllRoutines() { engine().routines().stopOwnedBy(this); }
+void Behaviour::stopAllRoutines() {
+    engine().routines().stopOwnedBy(this);
+}
 
 }  // namespace platform

@@ -18,7 +18,7 @@ struct Collision;
 // Anything attached to a scene object: data components (colliders, renderers, cameras) and,
 // through Behaviour, the game's own code.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -41,13 +41,13 @@ public:
     template <class T>
     WeakRef<T> weakAs(T* self) const;
 
-protected:
+  protected:
     // Data components react to their own switch (a collider leaves the physics world).
     virtual void onEnabledChanged() {}
 
     GameObject* game_object_ = nullptr;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     bool enabled_ = true;
@@ -56,7 +56,7 @@ private:
 // A component with the engine lifecycle: awake, enable/disable, start, the per-frame and
 // per-physics-step calls, contact callbacks and waiting routines.
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     virtual void awake() {}
@@ -81,7 +81,7 @@ public:
     void startRoutine(Routine routine);
     void stopAllRoutines();
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void onEnabledChanged() override;

@@ -6,8 +6,7 @@
 namespace platform {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), transform_(*this), name_(std::move(name)),
-      alive_(std::make_shared<int>(0)) {}
+    : scene_(scene), transform_(*this), name_(std::move(name)), alive_(std::make_shared<int>(0)) {}
 
 GameObject::~GameObject() = default;
 

@@ -15,7 +15,7 @@ class Scene;
 // A node of the scene: name, tag, layer, active flag, transform and components. Objects are
 // owned by their Scene; destruction is deferred to the end of the frame.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -84,7 +84,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;

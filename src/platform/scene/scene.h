@@ -19,7 +19,7 @@ class Behaviour;
 // Owns every scene object, keeps the behaviours in creation order for the frame loop and
 // completes destruction at the end of a frame.
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -72,7 +72,7 @@ public:
     // object's name and the frame goes on.
     void call(Behaviour& behaviour, const char* what, const std::function<void()>& fn);
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
 

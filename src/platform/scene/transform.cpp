@@ -7,7 +7,9 @@
 namespace platform {
 
 namespace {
-float safeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+float safeInverse(float v) {
+    return v == 0.0f ? 0.0f : 1.0f / v;
+}
 }  // namespace
 
 Vec3 Transform::position() const {

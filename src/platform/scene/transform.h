@@ -13,7 +13,7 @@ class GameObject;
 // Position, rotation and scale of a scene object relative to its parent, and the ordered
 // list of its children. World values are computed from the parent chain on demand.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -59,7 +59,7 @@ public:
     Transform* find(std::string_view path) const;
     bool isChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void detachFromParent();
