@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -19,9 +20,9 @@ constexpr double kPi = std::numbers::pi;
 // ---- Ease curves ------------------------------------------------------------------------
 
 constexpr Ease kAllEases[] = {
-    Ease::Linear,    Ease::InSine,  Ease::OutSine,    Ease::InOutSine, Ease::InQuad,
-    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,  Ease::OutCubic,  Ease::InOutCubic,
-    Ease::InCirc,    Ease::OutCirc, Ease::InOutCirc,  Ease::InBack,    Ease::OutBack,
+    Ease::Linear,    Ease::InSine,    Ease::OutSine,   Ease::InOutSine, Ease::InQuad,
+    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,   Ease::OutCubic,  Ease::InOutCubic,
+    Ease::InCirc,    Ease::OutCirc,   Ease::InOutCirc, Ease::InBack,    Ease::OutBack,
     Ease::InOutBack, Ease::OutBounce, Ease::Flash,
 };
 
@@ -58,9 +59,9 @@ TEST(EaseTest, KnownValuesInside) {
         {Ease::InCirc, 0.5f, -1, 1 - std::sqrt(0.75)},
         {Ease::OutCirc, 0.5f, -1, std::sqrt(0.75)},
         {Ease::InOutCirc, 0.25f, -1, (1 - std::sqrt(0.75)) / 2},
-        {Ease::InBack, 0.5f, -1, (s + 1) * 0.125 - s * 0.25},  // dips below the start
+        {Ease::InBack, 0.5f, -1, (s + 1) * 0.125 - s * 0.25},       // dips below the start
         {Ease::OutBack, 0.5f, -1, 1 - (s + 1) * 0.125 + s * 0.25},  // overshoots the end
-        {Ease::InBack, 0.5f, 0, 0.125},  // no overshoot: a cubic
+        {Ease::InBack, 0.5f, 0, 0.125},                             // no overshoot: a cubic
         {Ease::InOutBack, 0.25f, -1, 0.25 * ((k + 1) * 0.5 - k) / 2},
         {Ease::InOutBack, 0.5f, -1, 0.5},
         {Ease::OutBounce, 0.5f, -1, 7.5625 * std::pow(0.5 - 1.5 / 2.75, 2) + 0.75},
@@ -74,6 +75,15 @@ TEST(EaseTest, KnownValuesInside) {
 }
 
 // ---- Tweens in a running engine -----------------------------------------------------------
+
+// Equal orientations, either sign of the quaternion.
+bool sameRotation(Quat a, Quat b) {
+    auto off = [&](float sign) {
+        return std::max({std::fabs(a.x - sign * b.x), std::fabs(a.y - sign * b.y),
+                         std::fabs(a.z - sign * b.z), std::fabs(a.w - sign * b.w)});
+    };
+    return std::min(off(1), off(-1)) < 1e-4f;
+}
 
 class TweenTest : public testing::Test {
   protected:
@@ -162,7 +172,7 @@ TEST_F(TweenTest, LoopsCarryTimeOverAndEndOnTheRightValue) {
     const Case cases[] = {
         {LoopType::Restart, 3, Ease::Linear, {0.25f}, 2.5f, false},  // third loop, halfway
         {LoopType::Restart, 3, Ease::Linear, {0.25f, 0.1f}, 3, true},
-        {LoopType::Yoyo, 2, Ease::Linear, {0.15f}, 2.5f, false},  // halfway back
+        {LoopType::Yoyo, 2, Ease::Linear, {0.15f}, 2.5f, false},       // halfway back
         {LoopType::Yoyo, 2, Ease::OutQuad, {0.125f}, 2.9375f, false},  // the curve mirrored
         {LoopType::Yoyo, 2, Ease::Linear, {0.3f}, 2, true},  // even count: back at the start
         {LoopType::Yoyo, 3, Ease::Linear, {0.3f}, 3, true},
@@ -178,7 +188,9 @@ TEST_F(TweenTest, LoopsCarryTimeOverAndEndOnTheRightValue) {
             .onComplete([&] { ++completions; });
         for (float dt : c.steps) tweens.advance(dt);
         EXPECT_NEAR(x(), c.expected, kEps) << c.loops << " loops";
-        if (c.complete) EXPECT_EQ(x(), c.expected);
+        if (c.complete) {
+            EXPECT_EQ(x(), c.expected);
+        }
         EXPECT_EQ(completions, c.complete ? 1 : 0);
         EXPECT_EQ(tweens.isTweening(obj), !c.complete);
         tweens.killAll();
@@ -191,19 +203,22 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallback) {
     float clock = 0;
     auto& s = tweens.sequence(&obj);
     s.append(tweens.localMove(tr, {1, 0, 0}, 0.1f).setEase(Ease::Linear));
-    s.join(tweens.scale(tr, {2, 2, 2}, 0.1f)
-               .setEase(Ease::Linear)
-               .onComplete([&] { ++child_completions; }));
-    s.insert(0.05f, tweens.to(
-                        nullptr, [&] { return tr.localPosition().z; },
-                        [&](float z) { tr.setLocalPosition({x(), tr.localPosition().y, z}); },
-                        1, 0.1f)
+    s.join(tweens.scale(tr, {2, 2, 2}, 0.1f).setEase(Ease::Linear).onComplete([&] {
+        ++child_completions;
+    }));
+    s.insert(0.05f, tweens
+                        .to(
+                            nullptr, [&] { return tr.localPosition().z; },
+                            [&](float z) {
+                                tr.setLocalPosition({x(), tr.localPosition().y, z});
+                            },
+                            1, 0.1f)
                         .setEase(Ease::Linear));
-    s.appendInterval(0.1f);
+    s.appendInterval(0.1f);  // after the inserted part, which ends last, at 0.15
     s.appendCallback([&] { callback_at.push_back(clock); });
     s.append(tweens.localMoveY(tr, 1, 0.1f).setEase(Ease::Linear));
     s.onComplete([&] { ++completions; });
-    EXPECT_EQ(tweens.activeCount(), 1u);  // the children belong to the sequence now
+    EXPECT_EQ(tweens.activeCount(), 1u);  // the parts belong to the sequence now
 
     auto step = [&] {
         clock += 0.05f;
@@ -219,15 +234,16 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallback) {
     EXPECT_NEAR(tr.localPosition().z, 0.5f, kEps);
     step();  // 0.15
     EXPECT_EQ(tr.localPosition().z, 1.0f);
+    step();  // 0.20
     EXPECT_TRUE(callback_at.empty());
     tr.setLocalPosition({1, 5, 1});  // the last move takes its start when it is reached
-    step();  // 0.20
+    step();                          // 0.25
     EXPECT_EQ(callback_at, std::vector<float>{clock});
-    EXPECT_EQ(tr.localPosition().y, 5.0f);
-    step();  // 0.25
+    EXPECT_EQ(tr.localPosition(), (Vec3{1, 5, 1}));
+    step();  // 0.30
     EXPECT_NEAR(tr.localPosition().y, 3.0f, kEps);
     EXPECT_EQ(completions, 0);
-    step();  // 0.30
+    step();  // 0.35
     EXPECT_EQ(tr.localPosition().y, 1.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(child_completions, 1);
@@ -258,11 +274,9 @@ TEST_F(TweenTest, SequenceRestartedFromItsOwnCompletionRunsUntilItsObjectGoes) {
         tr.setLocalPosition({0, 0.5f, 0});
         auto& s = tweens.sequence(&obj);
         s.setDelay(0.5f);
-        s.append(tweens.localRotate(hand.transform(), {0, -10, 0}, 0.1f)
-                     .setEase(Ease::InOutSine));
+        s.append(tweens.localRotate(hand.transform(), {0, -10, 0}, 0.1f).setEase(Ease::InOutSine));
         s.append(tweens.localMove(tr, {2, 0.5f, 0}, 1).setEase(Ease::InOutSine));
-        s.append(
-            tweens.localRotate(hand.transform(), {0, 0, 0}, 0.1f).setEase(Ease::InOutSine));
+        s.append(tweens.localRotate(hand.transform(), {0, 0, 0}, 0.1f).setEase(Ease::InOutSine));
         s.onComplete([&] {
             ends.push_back(engine.time().frameCount());
             EXPECT_EQ(x(), 2.0f);
@@ -271,15 +285,15 @@ TEST_F(TweenTest, SequenceRestartedFromItsOwnCompletionRunsUntilItsObjectGoes) {
     };
     swipe();
     engine.runFrames(36);  // delay and the first turn of the hand
-    EXPECT_LT(angle(hand.transform().localRotation(), Quat::euler(0, -10, 0)), 0.01f);
-    EXPECT_EQ(x(), 0.0f);
-    engine.runFrames(96 - 36);
-    EXPECT_EQ(ends, std::vector<std::uint64_t>{96});
+    EXPECT_TRUE(sameRotation(hand.transform().localRotation(), Quat::euler(0, -10, 0)));
+    EXPECT_NEAR(x(), 0, kEps);
+    engine.runFrames(66);  // 1.7 s in all
+    EXPECT_EQ(ends, std::vector<std::uint64_t>{102});
     // The new swipe waits its delay from the next frame on.
     engine.runFrames(30);
     EXPECT_EQ(x(), 0.0f);
-    engine.runFrames(66);
-    EXPECT_EQ(ends, (std::vector<std::uint64_t>{96, 192}));
+    engine.runFrames(72);
+    EXPECT_EQ(ends, (std::vector<std::uint64_t>{102, 204}));
 
     engine.runFrames(40);
     engine.scene().destroy(obj);
@@ -290,9 +304,7 @@ TEST_F(TweenTest, SequenceRestartedFromItsOwnCompletionRunsUntilItsObjectGoes) {
 
 TEST_F(TweenTest, KillWithoutCompleteFreezesAndStaysSilent) {
     int completions = 0;
-    tweens.localMove(tr, {1, 0, 0}, 0.5f).setEase(Ease::Linear).onComplete([&] {
-        ++completions;
-    });
+    tweens.localMove(tr, {1, 0, 0}, 0.5f).setEase(Ease::Linear).onComplete([&] { ++completions; });
     tweens.scale(tr, {2, 2, 2}, 0.5f);
     GameObject& other = engine.scene().createObject("other");
     tweens.localMove(other.transform(), {1, 0, 0}, 0.5f);
@@ -321,10 +333,9 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndFiresOnce) {
     for (const Case& c : cases) {
         tr.setLocalPosition({});
         int completions = 0;
-        tweens.localMove(tr, {1, 0, 0}, 0.5f)
-            .setDelay(c.delay)
-            .setLoops(c.loops)
-            .onComplete([&] { ++completions; });
+        tweens.localMove(tr, {1, 0, 0}, 0.5f).setDelay(c.delay).setLoops(c.loops).onComplete([&] {
+            ++completions;
+        });
         tweens.advance(c.run);
         EXPECT_EQ(tweens.kill(obj, true), 1);
         EXPECT_EQ(x(), c.expected);
@@ -422,7 +433,9 @@ TEST_F(TweenTest, ValueTweensFadeAndAnyFloat) {
     auto& graphic = obj.addComponent<Graphic>();
     float value = 10;
     tweens.fade(graphic, 0, 0.5f).setEase(Ease::Linear);
-    tweens.to(nullptr, [&] { return value; }, [&](float v) { value = v; }, 20, 0.5f)
+    tweens
+        .to(
+            nullptr, [&] { return value; }, [&](float v) { value = v; }, 20, 0.5f)
         .setEase(Ease::Linear);
     engine.runFrames(15);
     EXPECT_NEAR(graphic.color.a, 0.5f, kEps);
@@ -437,16 +450,16 @@ TEST_F(TweenTest, RotationTakesTheShortestWayUnlessToldToSpin) {
     tr.setLocalEulerAngles({0, 350, 0});
     tweens.localRotate(tr, {0, 10, 0}, 1).setEase(Ease::Linear);
     tweens.advance(0.5f);
-    EXPECT_LT(angle(tr.localRotation(), Quat::identity()), 0.01f);  // through 0, not 180
+    EXPECT_TRUE(sameRotation(tr.localRotation(), Quat::identity()));  // through 0, not 180
     tweens.advance(0.5f);
     EXPECT_EQ(tr.localRotation(), Quat::euler(0, 10, 0));
 
     tr.setLocalRotation(Quat::identity());
     tweens.localRotate(tr, {0, 0, 720}, 1, RotateMode::Beyond360).setEase(Ease::Linear);
     tweens.advance(0.125f);
-    EXPECT_LT(angle(tr.localRotation(), Quat::euler(0, 0, 90)), 0.01f);
+    EXPECT_TRUE(sameRotation(tr.localRotation(), Quat::euler(0, 0, 90)));
     tweens.advance(0.5f);
-    EXPECT_LT(angle(tr.localRotation(), Quat::euler(0, 0, 90)), 0.01f);  // 450 degrees
+    EXPECT_TRUE(sameRotation(tr.localRotation(), Quat::euler(0, 0, 90)));  // 450 degrees
 }
 
 TEST_F(TweenTest, JumpArcsOverTheGroundTrackAndLandsOnTheEnd) {
@@ -506,7 +519,9 @@ TEST(ShakeTest, OneAxisWithoutRandomnessSwingsBackAndForth) {
         EXPECT_NEAR(std::fabs(samples[i].x), expected, 1e-4f) << i;
         EXPECT_EQ(samples[i].y, 0.0f);
         EXPECT_EQ(samples[i].z, 0.0f);
-        if (i > 0) EXPECT_LT(samples[i].x * samples[i - 1].x, 0) << i;
+        if (i > 0) {
+            EXPECT_LT(samples[i].x * samples[i - 1].x, 0) << i;
+        }
     }
 }
 

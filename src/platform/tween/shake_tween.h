@@ -17,18 +17,22 @@ class Random;
 std::vector<Vec3> shakeOffsets(Random& random, float duration, Vec3 strength, int vibrato,
                                float randomness, bool fade_out);
 
-inline Vec3 shifted(Vec3 start, Vec3 offset) { return start + offset; }
+inline Vec3 shifted(Vec3 start, Vec3 offset) {
+    return start + offset;
+}
 // A rotation offset is in degrees about the object's own axes.
-inline Quat shifted(Quat start, Vec3 offset) { return start * Quat::euler(offset); }
+inline Quat shifted(Quat start, Vec3 offset) {
+    return start * Quat::euler(offset);
+}
 
 // Runs through fixed offsets around the value found at the start, ending on that value.
 template <class T>
 class ShakeTween final : public Tween {
-public:
+  public:
     ShakeTween(GameObject* target, Accessor<T> value, std::vector<Vec3> offsets, float duration)
         : Tween(target, duration), value_(std::move(value)), offsets_(std::move(offsets)) {}
 
-private:
+  private:
     void capture() override { start_ = value_.get(); }
     void apply(float eased, float /*linear*/) override {
         if (eased <= 0 || eased >= 1) {

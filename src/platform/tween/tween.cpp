@@ -69,7 +69,9 @@ float Tween::fullDuration() const {
     return loops_ < 0 ? -1.0f : delay_ + duration_ * static_cast<float>(loops_);
 }
 
-bool Tween::hasTarget(const GameObject& object) const { return target_.get() == &object; }
+bool Tween::hasTarget(const GameObject& object) const {
+    return target_.get() == &object;
+}
 
 bool Tween::targetGone() const {
     if (!had_target_) return false;
@@ -190,6 +192,7 @@ void Sequence::place(float at, Tween& tween) {
 
 void Sequence::render(int loop, float linear) {
     const bool restart = loop_type_ == LoopType::Restart;
+    // Inside a parent played backwards the loops come back down; nothing to close then.
     loop_ = std::min(loop_, loop);
     while (loop_ < loop) {
         // Close the loop in progress (a backward loop closes at 0), then open the next one.
@@ -230,8 +233,8 @@ void Sequence::playTo(float to, bool backward_loop) {
         const size_t i = forward ? k : count - 1 - k;
         const float start = items_[i].start;
         if (!items_[i].tween) {
-            const bool passed = backward_loop ? start >= to - kTimeTolerance
-                                              : start <= to + kTimeTolerance;
+            const bool passed =
+                backward_loop ? start >= to - kTimeTolerance : start <= to + kTimeTolerance;
             if (items_[i].fired || !passed) continue;
             items_[i].fired = true;
             const std::function<void()> callback = items_[i].callback;
@@ -239,8 +242,13 @@ void Sequence::playTo(float to, bool backward_loop) {
             continue;
         }
         const float span = items_[i].span;
-        if (high < start - kTimeTolerance || low > start + span + kTimeTolerance) continue;
-        items_[i].tween->seek(std::clamp(to - start, 0.0f, span));
+        Tween& child = *items_[i].tween;
+        // A part that has ended keeps its end value until the timeline turns back over it.
+        if ((forward && child.complete_) || high < start - kTimeTolerance ||
+            low > start + span + kTimeTolerance)
+            continue;
+        child.seek(std::clamp(to - start, 0.0f, span));
+        if (!forward && to - start < span - kTimeTolerance) child.complete_ = false;
     }
 }
 

@@ -21,7 +21,7 @@ enum class LoopType {
 // configuring it at once (chained setters), not for keeping: it dangles once the tween is
 // complete or killed. Start values are captured when the tween begins, after its delay.
 class Tween {
-public:
+  public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
     virtual ~Tween() = default;
@@ -42,7 +42,7 @@ public:
     bool isComplete() const { return complete_; }
     bool isKilled() const { return killed_; }
 
-protected:
+  protected:
     Tween(GameObject* target, float duration);
 
     // Records the start values (called once, when the tween first runs past its delay).
@@ -51,7 +51,7 @@ protected:
     // the same progress before easing, for motions with parts of their own (jump arcs).
     virtual void apply(float /*eased*/, float /*linear*/) {}
 
-private:
+  private:
     friend class TweenService;
     friend class Sequence;
 
@@ -84,13 +84,13 @@ private:
     bool captured_ = false;
     bool complete_ = false;
     bool killed_ = false;
-    bool running_ = false;          // inside its own advance or finish
+    bool running_ = false;           // inside its own advance or finish
     bool finish_requested_ = false;  // killed with completion while running
 };
 
 // A timeline of tweens, intervals and callbacks that itself runs like one tween.
 class Sequence : public Tween {
-public:
+  public:
     // Places the tween after everything appended so far. The service hands the tween over
     // to this sequence; it no longer runs on its own.
     Sequence& append(Tween& tween);
@@ -100,7 +100,7 @@ public:
     Sequence& appendInterval(float seconds);
     Sequence& appendCallback(std::function<void()> callback);
 
-private:
+  private:
     friend class TweenService;
     Sequence(TweenService& service, GameObject* target);
 

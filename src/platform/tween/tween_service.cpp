@@ -64,8 +64,7 @@ Tween& TweenService::localMoveY(Transform& target, float local_y, float duration
         std::make_unique<ValueTween<float>>(&target.gameObject(), std::move(y), local_y, duration));
 }
 
-Tween& TweenService::rotate(Transform& target, Vec3 world_euler, float duration,
-                            RotateMode mode) {
+Tween& TweenService::rotate(Transform& target, Vec3 world_euler, float duration, RotateMode mode) {
     return add(std::make_unique<RotationTween>(&target.gameObject(), rotationOf(target),
                                                world_euler, mode, duration));
 }
@@ -81,15 +80,15 @@ Tween& TweenService::scale(Transform& target, Vec3 local_scale, float duration) 
                                                   local_scale, duration));
 }
 
-Tween& TweenService::shakePosition(Transform& target, float duration, Vec3 strength,
-                                   int vibrato, float randomness, bool fade_out) {
+Tween& TweenService::shakePosition(Transform& target, float duration, Vec3 strength, int vibrato,
+                                   float randomness, bool fade_out) {
     return add(std::make_unique<ShakeTween<Vec3>>(
         &target.gameObject(), localPositionOf(target),
         shakeOffsets(random_, duration, strength, vibrato, randomness, fade_out), duration));
 }
 
-Tween& TweenService::shakeRotation(Transform& target, float duration, Vec3 strength,
-                                   int vibrato, float randomness, bool fade_out) {
+Tween& TweenService::shakeRotation(Transform& target, float duration, Vec3 strength, int vibrato,
+                                   float randomness, bool fade_out) {
     return add(std::make_unique<ShakeTween<Quat>>(
         &target.gameObject(), localRotationOf(target),
         shakeOffsets(random_, duration, strength, vibrato, randomness, fade_out), duration));
@@ -104,8 +103,8 @@ Tween& TweenService::shakeScale(Transform& target, float duration, Vec3 strength
 
 Tween& TweenService::jump(Transform& target, Vec3 world_position, float power, int jumps,
                           float duration) {
-    return add(std::make_unique<JumpTween>(&target.gameObject(), positionOf(target),
-                                           world_position, power, jumps, duration));
+    return add(std::make_unique<JumpTween>(&target.gameObject(), positionOf(target), world_position,
+                                           power, jumps, duration));
 }
 
 Tween& TweenService::localJump(Transform& target, Vec3 local_position, float power, int jumps,
@@ -128,8 +127,7 @@ Tween& TweenService::to(GameObject* target, std::function<float()> get,
         target, Accessor<float>{std::move(get), std::move(set)}, end, duration));
 }
 
-Tween& TweenService::delayedCall(float delay, std::function<void()> callback,
-                                 GameObject* target) {
+Tween& TweenService::delayedCall(float delay, std::function<void()> callback, GameObject* target) {
     return add(std::unique_ptr<Tween>(new Tween(target, 0)))
         .setDelay(delay)
         .onComplete(std::move(callback));
@@ -217,9 +215,15 @@ size_t TweenService::countLive(const std::function<bool(const Tween&)>& match) c
 
 void TweenService::endPass() {
     if (passes_ > 0) return;
-    std::erase_if(active_, [](const auto& t) { return !t || !t->live(); });
-    for (auto& t : added_)
-        if (t && t->live()) active_.push_back(std::move(t));
+    // Finished tweens die last: their callbacks' captures may reach back into the service.
+    std::vector<std::unique_ptr<Tween>> finished;
+    for (auto& t : active_)
+        if (t && !t->live()) finished.push_back(std::move(t));
+    std::erase(active_, nullptr);
+    for (auto& t : added_) {
+        if (!t) continue;
+        (t->live() ? active_ : finished).push_back(std::move(t));
+    }
     added_.clear();
 }
 

@@ -20,9 +20,10 @@ enum class RotateMode {
 };
 
 // Creates and advances every tween of the engine (frame step 5). Tweens whose target
-// object is destroyed stop silently.
+// object is destroyed stop silently from the next advance on, without completing; tweens
+// made without a target never stop for that reason.
 class TweenService {
-public:
+  public:
     explicit TweenService(Random& random) : random_(random) {}
     TweenService(const TweenService&) = delete;
     TweenService& operator=(const TweenService&) = delete;
@@ -37,8 +38,9 @@ public:
     Tween& localRotate(Transform& target, Vec3 local_euler, float duration,
                        RotateMode mode = RotateMode::Shortest);
     Tween& scale(Transform& target, Vec3 local_scale, float duration);
-    // Random offsets around the start value, `vibrato` per second, `randomness` in degrees
-    // of direction change (0..180); ends back at the start value.
+    // Random offsets around the start value, `vibrato` changes of direction per second;
+    // `randomness` (degrees, 0..180) is how far each new direction may turn away from the
+    // reverse of the last: 0 swings straight back and forth. Ends back at the start value.
     Tween& shakePosition(Transform& target, float duration, Vec3 strength, int vibrato = 10,
                          float randomness = 90, bool fade_out = true);
     Tween& shakeRotation(Transform& target, float duration, Vec3 strength, int vibrato = 10,
@@ -54,8 +56,7 @@ public:
     Tween& to(GameObject* target, std::function<float()> get, std::function<void(float)> set,
               float end, float duration);
     // Calls back after `delay` seconds.
-    Tween& delayedCall(float delay, std::function<void()> callback,
-                       GameObject* target = nullptr);
+    Tween& delayedCall(float delay, std::function<void()> callback, GameObject* target = nullptr);
     Sequence& sequence(GameObject* target = nullptr);
 
     // Kills every tween (and sequence) whose target is `object`; with `complete` they jump
@@ -67,7 +68,7 @@ public:
 
     void advance(float dt);
 
-private:
+  private:
     friend class Sequence;
     Tween& add(std::unique_ptr<Tween> tween);
     // Takes a free-running tween out of the service, for a sequence.

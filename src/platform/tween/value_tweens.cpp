@@ -30,8 +30,8 @@ void RotationTween::apply(float eased, float /*linear*/) {
     }
 }
 
-JumpTween::JumpTween(GameObject* target, Accessor<Vec3> position, Vec3 end, float power,
-                     int jumps, float duration)
+JumpTween::JumpTween(GameObject* target, Accessor<Vec3> position, Vec3 end, float power, int jumps,
+                     float duration)
     : Tween(target, duration),
       position_(std::move(position)),
       end_(end),

@@ -17,7 +17,9 @@ struct Accessor {
 };
 
 // Interpolation that lands exactly on both ends and stays put when they are equal.
-inline float mix(float a, float b, float t) { return t == 1 ? b : a + (b - a) * t; }
+inline float mix(float a, float b, float t) {
+    return t == 1 ? b : a + (b - a) * t;
+}
 inline Vec3 mix(Vec3 a, Vec3 b, float t) {
     return {mix(a.x, b.x, t), mix(a.y, b.y, t), mix(a.z, b.z, t)};
 }
@@ -25,11 +27,11 @@ inline Vec3 mix(Vec3 a, Vec3 b, float t) {
 // From the value found at the start to a fixed end value.
 template <class T>
 class ValueTween final : public Tween {
-public:
+  public:
     ValueTween(GameObject* target, Accessor<T> value, T end, float duration)
         : Tween(target, duration), value_(std::move(value)), end_(end) {}
 
-private:
+  private:
     void capture() override { start_ = value_.get(); }
     void apply(float eased, float /*linear*/) override { value_.set(mix(start_, end_, eased)); }
 
@@ -39,11 +41,11 @@ private:
 };
 
 class RotationTween final : public Tween {
-public:
+  public:
     RotationTween(GameObject* target, Accessor<Quat> rotation, Vec3 end_euler, RotateMode mode,
                   float duration);
 
-private:
+  private:
     void capture() override;
     void apply(float eased, float linear) override;
 
@@ -58,11 +60,11 @@ private:
 // Moves along `jumps` parabolic arcs of height `power` while the ground track eases from the
 // start to the end position.
 class JumpTween final : public Tween {
-public:
+  public:
     JumpTween(GameObject* target, Accessor<Vec3> position, Vec3 end, float power, int jumps,
               float duration);
 
-private:
+  private:
     void capture() override { start_ = position_.get(); }
     void apply(float eased, float linear) override;
 
