@@ -22,6 +22,8 @@ class moveToLine : public Behaviour {
 
     // Stops the car and clears its trip state.
     void resetCar();
+    // Starts the drive along the car's stored path.
+    void StartGame() { is_move = true; }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/engine_types.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -55,7 +56,13 @@ class GameController : public Behaviour {
     std::vector<const platform::Material*> listOriginMaterialFinish;
     bool earnKeyInLevel = false;
     int coin_each_level = 10;
+    platform::Text* lb_earn = nullptr;
+    GameObject* partical_win = nullptr;
+    GameObject* UI_Win = nullptr;
+    GameObject* UI_Lose = nullptr;
     GameObject* UI_lobby = nullptr;
+    GameObject* btn_nothanks_win = nullptr;
+    GameObject* btn_nothanks_lose = nullptr;
     bool start_zoomout = false;
     bool is_endgame = false;
     bool is_gamestart = false;
@@ -103,10 +110,40 @@ class GameController : public Behaviour {
     Routine runAnimation(float delay);
     void changeAllSkinParent();
 
+    // The level attempt: drive start, win and loss, and the way on.
+    void CheckingStartGame();
+    void StartGame();
+    void ShowWinGame();
+    void ShowUILose();
+    Routine waitShowUILose();
+    void ShowLobby();
+    void AwaitNextLevel();
+    void ActionNextLevel();
+    void ClickButtonReplayLevel();
+    void ActionRestartLevel();
+    void AwaitRestartLevel();
+    void ChangeInfoSetting(int item);
+    void onVibration();
+    void showGround(bool ishow);
+
+    // Putting cars back on their start points during drawing.
+    void ResetPositionCar(const std::string& id);
+    void ResetPositionWhenClickCarFail();
+    void ResetPositionCarNotMe(const std::string& id);
+    void Add_Effect_Collider(float px, float py, float pz, float rx, float ry, float rz, float rw);
+
     void LogAnalyticsEventLevel(const std::string& event_name);
     void LogAnalyticsEventLevel(const std::string& event_name, int level);
 
   private:
+    Routine waitShowUIWin();
+    Routine waitShowNothanks();
+    Routine waitOpenChest();
+    void leaveEndState();
+    void requestInterstitial();
+    void returnCar(size_t k);
+    // Puts the board's movable objects back; at a drive start the boss is armed too.
+    void resetBoardObjects(bool arm_boss);
     void buildGrid();
     Routine AwaitCreateLevel();
     Routine waitResetCamera();

@@ -14,6 +14,9 @@ class Thief_enemy : public Behaviour {
     std::string save_pos_end;  // the route: cell codes joined by ","
 
     void startEnemyMove(float x, float z, const std::string& route);
+    // Made to cry when every car got home.
+    void setCry() { is_cry = true; }
+    bool is_cry = false;
 };
 
 }  // namespace game

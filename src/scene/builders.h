@@ -19,6 +19,7 @@ void buildBoard(Engine& engine, GameController& gc);
 void buildCarsAndMarkers(Engine& engine, GameController& gc);
 void buildFinishes(Engine& engine, GameController& gc);
 void buildTutorial(GameController& gc);
+void buildPanels(Engine& engine, GameController& gc);
 
 std::vector<Template> carTemplates();
 std::vector<Template> obstacleTemplates();

@@ -57,7 +57,7 @@ void buildGameController(Engine& engine) {
     gc.list_milk = itemTemplates(0);
     gc.list_bimbim = itemTemplates(1);
     gc.list_cat = itemTemplates(2);
-    gc.UI_lobby = engine.scene().find("UI_lobby");
+    buildPanels(engine, gc);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "level/game_controller.h"
+#include "platform/ui/text.h"
 #include "scene/builders.h"
 #include "screens/control_ui.h"
+#include "screens/sound_manager.h"
 
 namespace game::scene {
 
@@ -18,6 +21,27 @@ void buildScreens(Engine& engine) {
     ui.btn_next_level = panel("btn_next_level", true);
     ui.Btn_changeskin = panel("Btn_changeskin", true);
     ui.Hints = panel("Hints", true);
+    // Levels whose win offers the free car, and the outfit each offer shows.
+    ui.list_car_free = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    scene.createObject("Sound_Manager").addComponent<Sound_Manager>();
+}
+
+void buildPanels(Engine& engine, GameController& gc) {
+    auto& scene = engine.scene();
+    GameObject* canvas = scene.find("Canvas");
+    Transform* parent = canvas ? &canvas->transform() : nullptr;
+    auto hidden = [&](const char* name, Transform* under) {
+        GameObject& object = scene.createObject(name, under);
+        object.setActive(false);
+        return &object;
+    };
+    gc.UI_Win = hidden("UI_Win", parent);
+    gc.UI_Lose = hidden("UI_Lose", parent);
+    gc.btn_nothanks_win = hidden("btn_nothanks_win", &gc.UI_Win->transform());
+    gc.btn_nothanks_lose = hidden("btn_nothanks_lose", &gc.UI_Lose->transform());
+    gc.lb_earn = &scene.createObject("lb_earn", &gc.UI_Win->transform()).addComponent<platform::Text>();
+    gc.partical_win = hidden("partical_win", nullptr);
+    gc.UI_lobby = scene.find("UI_lobby");
 }
 
 }  // namespace game::scene

@@ -14,6 +14,7 @@ class Control_UI : public Behaviour {
     static inline Control_UI* Instance = nullptr;
 
     bool is_load_complete = false;  // drawing is allowed
+    bool is_Open_tab = false;       // a panel covers the board
     bool isSound = true;
     bool isMusic = true;
     int id_select_car = 0;
@@ -24,6 +25,9 @@ class Control_UI : public Behaviour {
     GameObject* Btn_changeskin = nullptr;
     GameObject* Hints = nullptr;  // parent of the hint overlay's lines
     std::string tx_level;         // the level label
+    std::vector<int> list_car_free;  // outfits the free-car window offers
+    int free_car_offered = -1;       // what the free-car window shows, -1 closed
+    bool chest_open = false;
 
     void awake() override { Instance = this; }
     ~Control_UI() override {
@@ -32,6 +36,12 @@ class Control_UI : public Behaviour {
 
     // Shows the level label for the 1-based level number.
     void UpdateDataUI(int level_number) { tx_level = "LEVEL " + std::to_string(level_number); }
+    // The free-car window, offering `item_open`; `isOpen` unlocks it at once.
+    void OpenFreeCar(bool ishow, int item_open, bool isOpen) {
+        (void)isOpen;
+        free_car_offered = ishow ? item_open : -1;
+    }
+    void OpenChest(bool open) { chest_open = open; }
 };
 
 }  // namespace game

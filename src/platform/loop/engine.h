@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/cloud/analytics.h"
+#include "platform/device/device.h"
 #include "platform/loop/random.h"
 #include "platform/loop/routine.h"
 #include "platform/loop/systems.h"
@@ -46,6 +47,9 @@ class Engine {
     void setStore(KeyValueStore* store) { store_ = store; }
     KeyValueStore& store() const;
     bool hasStore() const { return store_ != nullptr; }
+    // The phone; a headless stand-in that counts requests unless a platform one is set.
+    Device& device() { return device_ ? *device_ : headless_device_; }
+    void setDevice(Device* device) { device_ = device; }
     // Events are dropped while no analytics service is attached.
     void setAnalytics(Analytics* analytics) { analytics_ = analytics; }
     void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
@@ -71,6 +75,8 @@ class Engine {
     RenderSystem* renderer_ = nullptr;
     KeyValueStore* store_ = nullptr;
     Analytics* analytics_ = nullptr;
+    Device headless_device_;
+    Device* device_ = nullptr;
     Engine* previous_;
     Scene scene_;
 };

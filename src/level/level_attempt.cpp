@@ -1,0 +1,207 @@
+// One level attempt: the drive start, the win and the loss with their panels, and the way
+// on to the next level, a replay or the lobby.
+#include "core/car_tags.h"
+#include "core/store_keys.h"
+#include "drive/drawline.h"
+#include "drive/move_to_line.h"
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "obstacles/thief_enemy.h"
+#include "platform/physics/collider.h"
+#include "platform/storage/key_value_store.h"
+#include "screens/control_ui.h"
+#include "screens/sound_manager.h"
+#include "services/advertisements.h"
+
+namespace game {
+
+void GameController::CheckingStartGame() {
+    earnKeyInLevel = false;
+    drawline* lines = drawline::Instants;
+    if (!lines) return;
+    for (size_t k = 0; k < arr_pos_car.size(); ++k)
+        if (arr_pos_car[k]->activeSelf() && (k >= lines->multi_fingerPositions.size() ||
+                                             lines->multi_fingerPositions[k].size() < 3))
+            return;
+    is_gamestart = true;
+    for (size_t k = 0; k < arr_pos_car.size(); ++k) {
+        GameObject* car = arr_pos_car[k];
+        if (!car->activeSelf()) continue;
+        if (k < list_pos_car.size()) car->transform().setPosition(list_pos_car[k]);
+        if (k < list_rot_car.size()) car->transform().setRotation(list_rot_car[k]);
+        if (auto* drive = car->getComponent<moveToLine>()) drive->StartGame();
+    }
+    resetBoardObjects(true);
+}
+
+void GameController::StartGame() {
+    if (!Ground) return;
+    if (auto* box = Ground->getComponent<platform::BoxCollider>()) box->setEnabled(false);
+    Ground->setActive(false);
+}
+
+void GameController::ShowWinGame() {
+    bool won = true;
+    for (GameObject* car : arr_pos_car) {
+        if (!car->activeSelf()) continue;
+        auto* drive = car->getComponent<moveToLine>();
+        if (!drive || !drive->is_collider_finish || drive->is_have_collider) won = false;
+    }
+    is_endgame = won;
+    if (!won) return;
+    if (Ob_enemy)
+        for (Transform* child : Ob_enemy->transform().children())
+            if (auto* thief = child->gameObject().getComponent<Thief_enemy>()) thief->setCry();
+    startRoutine(waitShowUIWin());
+    Control_level* level = Control_level::Instance;
+    if (mode_game == 0 && level && level->cur_level < level->maxlevel - 1) {
+        level->cur_level += 1;
+        LogAnalyticsEventLevel("next_level_" + level->log_mode + std::to_string(level->cur_level + 1));
+        engine().store().setInt(keys::cur_level, level->cur_level);
+    }
+}
+
+Routine GameController::waitShowUIWin() {
+    co_await WaitSeconds(2);
+    Control_level* level = Control_level::Instance;
+    is_win_level = true;
+    if (UI_Win) UI_Win->setActive(true);
+    for (GameObject* o : {UI_Lose, btn_nothanks_win, btn_nothanks_lose})
+        if (o) o->setActive(false);
+    if (lb_earn) lb_earn->text = "+" + std::to_string(coin_each_level);
+    if (level) level->updateCoin(coin_each_level);
+    std::string mode = level ? level->log_mode : "";
+    int number = level ? level->cur_level + 1 : 1;
+    LogAnalyticsEventLevel("win_level_" + mode + std::to_string(number));
+    if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundWin();
+    if (earnKeyInLevel && level) {
+        level->count_key += 1;
+        if (level->count_key >= 3) {
+            startRoutine(waitOpenChest());
+            level->count_key = 0;
+        }
+        engine().store().setInt(keys::cur_key, level->count_key);
+    }
+    startRoutine(waitShowNothanks());
+    Control_UI* ui = Control_UI::Instance;
+    if (ui && ui->Hints)
+        for (Transform* child : ui->Hints->transform().children()) scene().destroy(child->gameObject());
+    if (mode_game == 0 && ui && level) {
+        for (size_t p = 0; p < ui->lvl_free.size(); ++p) {
+            if (ui->lvl_free[p] != level->cur_level) continue;
+            int v = ui->lvl_free[p];
+            size_t slot = v == 5 ? 0 : p;
+            if (slot < ui->list_car_free.size()) ui->OpenFreeCar(true, ui->list_car_free[slot], v == 5);
+            break;
+        }
+    }
+}
+
+void GameController::ShowUILose() { startRoutine(waitShowUILose()); }
+
+Routine GameController::waitShowUILose() {
+    co_await WaitSeconds(2);
+    if (UI_Win) UI_Win->setActive(false);
+    if (UI_Lose) UI_Lose->setActive(true);
+    for (GameObject* o : {btn_nothanks_win, btn_nothanks_lose})
+        if (o) o->setActive(false);
+    if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundLose();
+    startRoutine(waitShowNothanks());
+}
+
+Routine GameController::waitShowNothanks() {
+    co_await WaitSeconds(1);
+    co_await WaitSeconds(2);
+    for (GameObject* o : {btn_nothanks_lose, btn_nothanks_win})
+        if (o) o->setActive(true);
+}
+
+Routine GameController::waitOpenChest() {
+    co_await WaitSeconds(2);
+    if (Control_UI::Instance) Control_UI::Instance->OpenChest(true);
+}
+
+void GameController::leaveEndState() {
+    is_endgame = false;
+    for (GameObject* o : {partical_win, UI_Win, UI_Lose})
+        if (o) o->setActive(false);
+}
+
+void GameController::requestInterstitial() {
+    if (auto* ads = Advertisements::Instance()) ads->ShowInterstitialAd();
+}
+
+void GameController::ActionNextLevel() {
+    Control_level* level = Control_level::Instance;
+    if (mode_game == 1 && level) {
+        if (level->cur_level_new_mode >= level->real_maxlevel_newMode - 1) {
+            leaveEndState();
+            ShowLobby();
+            return;
+        }
+        level->cur_level_new_mode += 1;
+        LogAnalyticsEventLevel("next_level_" + level->log_mode +
+                               std::to_string(level->cur_level_new_mode + 1));
+        engine().store().setInt(keys::cur_level_new_mode, level->cur_level_new_mode);
+    }
+    leaveEndState();
+    actionCreateLevel();
+}
+
+void GameController::AwaitNextLevel() {
+    requestInterstitial();
+    ActionNextLevel();
+}
+
+void GameController::ClickButtonReplayLevel() {
+    requestInterstitial();
+    ActionRestartLevel();
+}
+
+void GameController::ActionRestartLevel() {
+    leaveEndState();
+    actionCreateLevel();
+}
+
+void GameController::AwaitRestartLevel() {
+    requestInterstitial();
+    ActionRestartLevel();
+    Control_level* level = Control_level::Instance;
+    if (level)
+        LogAnalyticsEventLevel("retry_level_" + level->log_mode + std::to_string(level->cur_level + 1));
+}
+
+void GameController::ShowLobby() {
+    if (UI_lobby) UI_lobby->setActive(true);
+    for (GameObject* o : {UI_Win, UI_Lose})
+        if (o) o->setActive(false);
+}
+
+void GameController::ChangeInfoSetting(int item) {
+    Control_UI* ui = Control_UI::Instance;
+    switch (item) {
+        case 2: isVibration = !isVibration; break;
+        case 1:
+            if (!ui) break;
+            if (ui->isMusic && musicSource)
+                musicSource->stop();
+            else if (musicSource)
+                musicSource->play();
+            ui->isMusic = !ui->isMusic;
+            break;
+        case 0:
+            if (ui) ui->isSound = !ui->isSound;
+            break;
+        default: break;
+    }
+}
+
+void GameController::onVibration() {
+    if (isVibration) engine().device().vibrate();
+}
+
+void GameController::showGround(bool ishow) {
+    if (Ground) Ground->setActive(ishow);
+}
+
+}  // namespace game
