@@ -33,7 +33,8 @@ void GameController::returnCar(size_t k) {
         });
     if (k < list_rot_car.size()) car->transform().setRotation(list_rot_car[k]);
     if (GameObject* finish = scene().findWithTag(finishTag(static_cast<int>(k))))
-        if (auto* r = finish->getComponent<platform::Renderer>(); r && k < listOriginMaterialFinish.size())
+        if (auto* r = finish->getComponent<platform::Renderer>();
+            r && k < listOriginMaterialFinish.size())
             r->material = listOriginMaterialFinish[k];
 }
 
@@ -60,7 +61,8 @@ void GameController::ResetPositionCar(const std::string& id) {
             if (!child->gameObject().compareTag(tag)) continue;
             if (auto* line = child->gameObject().getComponent<platform::LineRenderer>())
                 line->setPositionCount(0);
-            if (auto k = parseInt(id); k && drawline::Instants) drawline::Instants->ClearFingerPos(*k);
+            if (auto k = parseInt(id); k && drawline::Instants)
+                drawline::Instants->ClearFingerPos(*k);
         }
     resetBoardObjects(false);
 }

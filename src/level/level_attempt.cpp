@@ -56,7 +56,8 @@ void GameController::ShowWinGame() {
     Control_level* level = Control_level::Instance;
     if (mode_game == 0 && level && level->cur_level < level->maxlevel - 1) {
         level->cur_level += 1;
-        LogAnalyticsEventLevel("next_level_" + level->log_mode + std::to_string(level->cur_level + 1));
+        LogAnalyticsEventLevel("next_level_" + level->log_mode +
+                               std::to_string(level->cur_level + 1));
         engine().store().setInt(keys::cur_level, level->cur_level);
     }
 }
@@ -85,19 +86,23 @@ Routine GameController::waitShowUIWin() {
     startRoutine(waitShowNothanks());
     Control_UI* ui = Control_UI::Instance;
     if (ui && ui->Hints)
-        for (Transform* child : ui->Hints->transform().children()) scene().destroy(child->gameObject());
+        for (Transform* child : ui->Hints->transform().children())
+            scene().destroy(child->gameObject());
     if (mode_game == 0 && ui && level) {
         for (size_t p = 0; p < ui->lvl_free.size(); ++p) {
             if (ui->lvl_free[p] != level->cur_level) continue;
             int v = ui->lvl_free[p];
             size_t slot = v == 5 ? 0 : p;
-            if (slot < ui->list_car_free.size()) ui->OpenFreeCar(true, ui->list_car_free[slot], v == 5);
+            if (slot < ui->list_car_free.size())
+                ui->OpenFreeCar(true, ui->list_car_free[slot], v == 5);
             break;
         }
     }
 }
 
-void GameController::ShowUILose() { startRoutine(waitShowUILose()); }
+void GameController::ShowUILose() {
+    startRoutine(waitShowUILose());
+}
 
 Routine GameController::waitShowUILose() {
     co_await WaitSeconds(2);
@@ -168,7 +173,8 @@ void GameController::AwaitRestartLevel() {
     ActionRestartLevel();
     Control_level* level = Control_level::Instance;
     if (level)
-        LogAnalyticsEventLevel("retry_level_" + level->log_mode + std::to_string(level->cur_level + 1));
+        LogAnalyticsEventLevel("retry_level_" + level->log_mode +
+                               std::to_string(level->cur_level + 1));
 }
 
 void GameController::ShowLobby() {
@@ -180,7 +186,9 @@ void GameController::ShowLobby() {
 void GameController::ChangeInfoSetting(int item) {
     Control_UI* ui = Control_UI::Instance;
     switch (item) {
-        case 2: isVibration = !isVibration; break;
+        case 2:
+            isVibration = !isVibration;
+            break;
         case 1:
             if (!ui) break;
             if (ui->isMusic && musicSource)
@@ -192,7 +200,8 @@ void GameController::ChangeInfoSetting(int item) {
         case 0:
             if (ui) ui->isSound = !ui->isSound;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

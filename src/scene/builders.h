@@ -16,7 +16,7 @@ namespace game::scene {
 void buildScreens(Engine& engine);
 void buildDrawing(Engine& engine);
 void buildBoard(Engine& engine, GameController& gc);
-void buildCarsAndMarkers(Engine& engine, GameController& gc);
+void buildRestartMarkers(Engine& engine, GameController& gc);
 void buildFinishes(Engine& engine, GameController& gc);
 void buildTutorial(GameController& gc);
 void buildPanels(Engine& engine, GameController& gc);

@@ -26,18 +26,4 @@ std::vector<Template> carTemplates() {
     return cars;
 }
 
-void buildCarsAndMarkers(Engine& engine, GameController& gc) {
-    gc.List_Skin = carTemplates();
-    for (int k = 0; k < kCarSlots; ++k) {
-        GameObject& marker =
-            engine.scene().createObject(restartMarkerName(k), &gc.PointRestartCar->transform());
-        auto& tap = marker.addComponent<platform::BoxCollider>();
-        tap.size = {0.5f, 0.05f, 0.5f};
-        marker.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
-        GameObject& pulse = engine.scene().createObject("pulse", &marker.transform());
-        pulse.addComponent<platform::Renderer>().material = &material("white");
-        gc.arr_pos_restart.push_back(&marker);
-    }
-}
-
 }  // namespace game::scene

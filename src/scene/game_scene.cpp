@@ -49,7 +49,8 @@ void buildGameController(Engine& engine) {
     gc.ori_cam_size = 6;
     gc.count_break = 50;
     buildBoard(engine, gc);
-    buildCarsAndMarkers(engine, gc);
+    gc.List_Skin = carTemplates();
+    buildRestartMarkers(engine, gc);
     buildFinishes(engine, gc);
     buildTutorial(gc);
     gc.list_enemy = obstacleTemplates();

@@ -39,7 +39,8 @@ void buildPanels(Engine& engine, GameController& gc) {
     gc.UI_Lose = hidden("UI_Lose", parent);
     gc.btn_nothanks_win = hidden("btn_nothanks_win", &gc.UI_Win->transform());
     gc.btn_nothanks_lose = hidden("btn_nothanks_lose", &gc.UI_Lose->transform());
-    gc.lb_earn = &scene.createObject("lb_earn", &gc.UI_Win->transform()).addComponent<platform::Text>();
+    gc.lb_earn =
+        &scene.createObject("lb_earn", &gc.UI_Win->transform()).addComponent<platform::Text>();
     gc.partical_win = hidden("partical_win", nullptr);
     gc.UI_lobby = scene.find("UI_lobby");
 }

@@ -23,8 +23,8 @@ class Control_UI : public Behaviour {
     GameObject* btn_refresh = nullptr;
     GameObject* btn_next_level = nullptr;
     GameObject* Btn_changeskin = nullptr;
-    GameObject* Hints = nullptr;  // parent of the hint overlay's lines
-    std::string tx_level;         // the level label
+    GameObject* Hints = nullptr;     // parent of the hint overlay's lines
+    std::string tx_level;            // the level label
     std::vector<int> list_car_free;  // outfits the free-car window offers
     int free_car_offered = -1;       // what the free-car window shows, -1 closed
     bool chest_open = false;

@@ -8,7 +8,7 @@ namespace game {
 
 // The game's sound effects. Until the clips are synthesized, it notes what was asked.
 class Sound_Manager : public Behaviour {
-public:
+  public:
     static inline Sound_Manager* Instance = nullptr;
 
     std::string last_played;
@@ -23,7 +23,7 @@ public:
     void playSoundFinish() { play("finish"); }
     void playSoundCollider() { play("collider"); }
 
-private:
+  private:
     void play(const char* clip);
 };
 

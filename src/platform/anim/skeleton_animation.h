@@ -8,7 +8,7 @@ namespace platform {
 
 // A skeletal figure: one named animation at a time on track 0, looping or once.
 class SkeletonAnimation : public Component {
-public:
+  public:
     void setAnimation(int track, const std::string& name, bool loop) {
         (void)track;
         animation_ = name;
@@ -17,7 +17,7 @@ public:
     const std::string& animation() const { return animation_; }
     bool looping() const { return loop_; }
 
-private:
+  private:
     std::string animation_;
     bool loop_ = false;
 };

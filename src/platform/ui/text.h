@@ -8,7 +8,7 @@ namespace platform {
 
 // A text label on a screen.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
 };
 

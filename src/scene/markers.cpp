@@ -1,0 +1,23 @@
+#include "core/car_tags.h"
+#include "level/game_controller.h"
+#include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
+#include "scene/builders.h"
+#include "scene/materials.h"
+
+namespace game::scene {
+
+void buildRestartMarkers(Engine& engine, GameController& gc) {
+    for (int k = 0; k < kCarSlots; ++k) {
+        GameObject& marker =
+            engine.scene().createObject(restartMarkerName(k), &gc.PointRestartCar->transform());
+        auto& tap = marker.addComponent<platform::BoxCollider>();
+        tap.size = {0.5f, 0.05f, 0.5f};
+        marker.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
+        GameObject& pulse = engine.scene().createObject("pulse", &marker.transform());
+        pulse.addComponent<platform::Renderer>().material = &material("white");
+        gc.arr_pos_restart.push_back(&marker);
+    }
+}
+
+}  // namespace game::scene
