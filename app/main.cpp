@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "board_report.h"
 #include "core/store_keys.h"
@@ -69,9 +70,10 @@ int main(int argc, char** argv) {
     board->add_option("--mode", board_args.mode, "0 normal mode, 1 second mode")
         ->required()
         ->check(CLI::IsMember({0, 1}));
+    // The level number shown and sent is the counter + 1, which must still fit.
     board->add_option("--level", board_args.level, "the mode's 0-based level counter")
         ->required()
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int>::max() - 1));
 
     CLI11_PARSE(cli, argc, argv);
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "level/game_controller.h"
+#include "level/test_game.h"
+
+namespace game::testkit {
+namespace {
+
+class GridDecodingTest : public TestGame {
+  protected:
+    void SetUp() override {
+        TestGame::SetUp();
+        launch();
+    }
+    std::optional<BoardPoint> decode(const std::string& code) const {
+        return game_.controller->calculatePositionRule(code);
+    }
+};
+
+TEST_F(GridDecodingTest, CellsAreNamedWithoutLeadingZerosUnderTheGridParent) {
+    platform::Transform& grid = game_.controller->map_Rule->transform();
+    EXPECT_EQ(grid.childCount(), 26 * 12);
+    platform::Transform* last = grid.find("item_25_11");
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(near(last->position(), {1.98f, 0, -4.5f}));
+    EXPECT_NE(grid.find("item_3_4"), nullptr);
+    EXPECT_EQ(grid.find("item_03_04"), nullptr);
+}
+
+struct Decoded {
+    const char* code;
+    float x;
+    float z;
+};
+
+TEST_F(GridDecodingTest, DecodesCellsAndAveragesSeveral) {
+    const Decoded cases[] = {
+        {"0_0", -1.98f, 4.5f}, {"25_11", 1.98f, -4.5f},
+        {"0_11", 1.98f, 4.5f}, {"3_4,3_5", -0.36f, 3.42f},
+        {"0_0,25_11", 0, 0},   {"12_6,12_6,13_6", 0.18f, 0.18f - 0.12f},
+    };
+    for (const Decoded& c : cases) {
+        auto at = decode(c.code);
+        ASSERT_TRUE(at) << c.code;
+        EXPECT_NEAR(at->x, c.x, 1e-5f) << c.code;
+        EXPECT_NEAR(at->z, c.z, 1e-5f) << c.code;
+    }
+}
+
+TEST_F(GridDecodingTest, LeadingZerosAndExtraPiecesNameTheSameCell) {
+    auto plain = decode("3_4");
+    ASSERT_TRUE(plain);
+    for (const char* code : {"03_04", "003_4", "3_4_9", "3_4_"}) {
+        auto at = decode(code);
+        ASSERT_TRUE(at) << code;
+        EXPECT_EQ(*at, *plain) << code;
+    }
+    EXPECT_EQ(decode("03_04,3_5_1"), decode("3_4,3_5"));
+}
+
+TEST_F(GridDecodingTest, CodesOffTheGridOrNotNumbersGiveNoPosition) {
+    for (const char* code :
+         {"", "26_0", "0_12", "-1_3", "3_-1", "3", "3_", "_4", "a_b", "3_4,", ",3_4", "3_4,,3_5",
+          " 3_4", "3_4 ", "3.5_4", "3_4/3_5", "99999999999_1", "0x3_4"}) {
+        EXPECT_FALSE(decode(code)) << '"' << code << '"';
+    }
+}
+
+}  // namespace
+}  // namespace game::testkit

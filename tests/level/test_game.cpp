@@ -1,0 +1,82 @@
+#include "level/test_game.h"
+
+#include <cmath>
+
+#include "core/common.h"
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "level/level_files.h"
+
+namespace game::testkit {
+
+std::string fixtureLevels(const std::string& name) {
+    return std::string(TOYTRAILS_TEST_FIXTURES) + "/levels/" + name;
+}
+
+void TestGame::SetUp() {
+    common::resetForLaunch();
+    std::string error;
+    store_ = platform::KeyValueStore::open(":memory:", &error);
+    ASSERT_NE(store_, nullptr) << error;
+}
+
+void TestGame::launch(const std::string& folder, std::optional<int> real_maxlevel) {
+    std::string error;
+    auto texts = readLevelFiles(fixtureLevels(folder), &error);
+    ASSERT_TRUE(texts) << error;
+    engine_ = std::make_unique<platform::Engine>(1);
+    engine_->setStore(store_.get());
+    engine_->setAnalytics(&analytics_);
+    game_ = scene::buildGameScene(*engine_, *texts);
+    ASSERT_NE(game_.controller, nullptr);
+    ASSERT_NE(game_.level, nullptr);
+    ASSERT_NE(game_.ui, nullptr);
+    if (real_maxlevel) game_.level->real_maxlevel = *real_maxlevel;
+    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
+}
+
+bool TestGame::startMode(int mode) {
+    game_.controller->StartGameMode(mode);
+    return runUntilBuilt();
+}
+
+bool TestGame::rebuild() {
+    game_.controller->actionCreateLevel();
+    return runUntilBuilt();
+}
+
+bool TestGame::runUntilBuilt() {
+    size_t before = analytics_.events().size();
+    return engine_->runUntil([&] { return analytics_.events().size() > before; }, 10);
+}
+
+BoardPoint TestGame::cell(const std::string& code) const {
+    auto at = game_.controller->calculatePositionRule(code);
+    EXPECT_TRUE(at) << code;
+    return at.value_or(BoardPoint{});
+}
+
+std::vector<std::string> TestGame::placedNames() const {
+    std::vector<std::string> names;
+    for (platform::Transform* child : game_.controller->Ob_enemy->transform().children())
+        names.push_back(child->gameObject().name());
+    return names;
+}
+
+std::vector<std::string> TestGame::errorLines() const {
+    std::vector<std::string> errors;
+    for (const auto& line : log_.lines())
+        if (line.level == platform::log::Level::Error) errors.push_back(line.text);
+    return errors;
+}
+
+::testing::AssertionResult near(platform::Vec3 actual, platform::Vec3 expected, float tolerance) {
+    auto off = [&](float a, float b) { return std::fabs(a - b) > tolerance; };
+    if (off(actual.x, expected.x) || off(actual.y, expected.y) || off(actual.z, expected.z))
+        return ::testing::AssertionFailure()
+               << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+               << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace game::testkit
