@@ -1,0 +1,496 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::BoxCollider;
+using platform::Collider;
+using platform::Collision;
+using platform::Engine;
+using platform::GameObject;
+using platform::PhysicsWorld;
+using platform::Quat;
+using platform::RaycastHit;
+using platform::Rigidbody;
+using platform::RigidbodyConstraints;
+using platform::Vec3;
+
+// Every contact and trigger callback an object heard, as "enter other", "stay other",
+// "trigger-exit other"; owned by the test so it outlives destroyed objects.
+struct Heard {
+    std::vector<std::string> events;
+    std::vector<Collision> enters;
+    std::function<void(const Collision&)> on_enter;
+
+    int count(const std::string& event) const {
+        int n = 0;
+        for (const auto& e : events) n += e == event;
+        return n;
+    }
+};
+
+struct ContactLog : Behaviour {
+    explicit ContactLog(Heard& heard) : heard(heard) {}
+    Heard& heard;
+
+    void onCollisionEnter(const Collision& c) override {
+        heard.events.push_back("enter " + c.gameObject->name());
+        heard.enters.push_back(c);
+        if (heard.on_enter) heard.on_enter(c);
+    }
+    void onCollisionStay(const Collision& c) override {
+        heard.events.push_back("stay " + c.gameObject->name());
+    }
+    void onCollisionExit(const Collision& c) override {
+        heard.events.push_back("exit " + c.gameObject->name());
+    }
+    void onTriggerEnter(Collider& c) override {
+        heard.events.push_back("trigger-enter " + c.gameObject().name());
+    }
+    void onTriggerStay(Collider& c) override {
+        heard.events.push_back("trigger-stay " + c.gameObject().name());
+    }
+    void onTriggerExit(Collider& c) override {
+        heard.events.push_back("trigger-exit " + c.gameObject().name());
+    }
+};
+
+// Moves its object by `speed` each frame, the way tweens and the drive move cars.
+struct Mover : Behaviour {
+    Vec3 speed;
+    void update() override {
+        transform().setPosition(transform().position() + speed * engine().time().deltaTime());
+    }
+};
+
+enum class Body { kNone, kKinematic, kLockedCar, kDynamic };
+
+class PhysicsTest : public ::testing::Test {
+  protected:
+    GameObject& box(const std::string& name, Vec3 position, Body body = Body::kNone,
+                    Vec3 size = Vec3::one()) {
+        GameObject& o = engine.scene().createObject(name);
+        o.transform().setPosition(position);
+        o.addComponent<BoxCollider>().size = size;
+        if (body != Body::kNone) {
+            auto& rb = o.addComponent<Rigidbody>();
+            rb.is_kinematic = body == Body::kKinematic;
+            if (body == Body::kLockedCar) {
+                // A driving car: moved by its transform, no gravity, locked against pushes.
+                rb.use_gravity = false;
+                rb.constraints = RigidbodyConstraints::fullyLocked();
+            }
+        }
+        return o;
+    }
+    static Rigidbody& body(GameObject& o) { return *o.getComponent<Rigidbody>(); }
+
+    Engine engine;
+    PhysicsWorld world{engine};
+};
+
+void expectNear(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+TEST_F(PhysicsTest, ABoxFallsOntoTheGroundRestsAndReportsTheImpact) {
+    GameObject& ground = box("ground", {0, -0.5f, 0}, Body::kNone, {10, 1, 10});
+    GameObject& falling = box("falling", {0, 3, 0}, Body::kDynamic);
+    Heard falling_log;
+    falling.addComponent<ContactLog>(falling_log);
+    Heard ground_log;
+    ground.addComponent<ContactLog>(ground_log);
+
+    engine.runFrames(30);
+    EXPECT_LT(falling.transform().position().y, 3.0f);
+    EXPECT_LT(body(falling).velocity().y, -1.0f);
+
+    engine.runFrames(120);
+    expectNear(falling.transform().position(), {0, 0.5f, 0}, 0.02f);
+    expectNear(body(falling).velocity(), {}, 0.05f);
+    EXPECT_NEAR(platform::angle(falling.transform().rotation(), Quat::identity()), 0, 0.5f);
+    EXPECT_EQ(falling_log.count("enter ground"), 1);
+    EXPECT_EQ(ground_log.count("enter falling"), 1);
+    EXPECT_EQ(falling_log.count("exit ground"), 0);
+    EXPECT_GT(falling_log.count("stay ground"), 50);
+
+    const Collision& hit = falling_log.enters.front();
+    EXPECT_EQ(hit.collider, ground.getComponent<BoxCollider>());
+    ASSERT_FALSE(hit.contacts.empty());
+    expectNear(hit.contacts[0].normal, {0, 1, 0}, 1e-3f);
+    // Caught within one step of falling.
+    EXPECT_NEAR(hit.contacts[0].point.y, 0, 0.15f);
+    // The ground rushes up towards the falling box.
+    EXPECT_GT(hit.relative_velocity.y, 3.0f);
+    expectNear(ground_log.enters.front().contacts[0].normal, {0, -1, 0}, 1e-3f);
+
+    // Setting the transform of a dynamic body teleports it; it falls from there.
+    falling.transform().setPosition({3, 2, 0});
+    engine.runFrames(2);
+    EXPECT_NEAR(falling.transform().position().x, 3, 1e-3f);
+    EXPECT_LT(falling.transform().position().y, 2.0f);
+    EXPECT_GT(falling.transform().position().y, 1.5f);
+}
+
+struct ConstraintCase {
+    const char* name;
+    RigidbodyConstraints constraints;
+    bool moves_x, moves_y, moves_z, turns;
+};
+
+class PhysicsConstraints : public PhysicsTest,
+                           public ::testing::WithParamInterface<ConstraintCase> {};
+
+TEST_P(PhysicsConstraints, FrozenAxesNeitherMoveNorTurn) {
+    const ConstraintCase& c = GetParam();
+    GameObject& o = box("body", {0, 5, 0}, Body::kDynamic);
+    body(o).constraints = c.constraints;
+    body(o).setVelocity({2, 0, 1});
+    body(o).setAngularVelocity({0, 3, 1});
+    engine.runFrames(30);
+
+    Vec3 p = o.transform().position();
+    EXPECT_EQ(std::fabs(p.x) > 0.1f, c.moves_x);
+    EXPECT_EQ(std::fabs(p.y - 5) > 0.1f, c.moves_y);
+    EXPECT_EQ(std::fabs(p.z) > 0.1f, c.moves_z);
+    EXPECT_EQ(platform::angle(o.transform().rotation(), Quat::identity()) > 1.0f, c.turns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, PhysicsConstraints,
+    ::testing::Values(ConstraintCase{"free", RigidbodyConstraints::free(), true, true, true, true},
+                      ConstraintCase{"fullyLocked", RigidbodyConstraints::fullyLocked(), false,
+                                     false, false, false},
+                      ConstraintCase{"dropOnly", RigidbodyConstraints::dropOnly(), false, true,
+                                     false, false},
+                      ConstraintCase{"groundSliding", RigidbodyConstraints::groundSliding(), true,
+                                     false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, GravityIsSettableAndABodyCanIgnoreIt) {
+    GameObject& heavy = box("heavy", {0, 5, 0}, Body::kDynamic);
+    GameObject& floating = box("floating", {3, 5, 0}, Body::kDynamic);
+    body(floating).use_gravity = false;
+    world.setGravity({0, 0, -9.81f});
+    engine.runFrames(30);
+    EXPECT_NEAR(heavy.transform().position().y, 5, 1e-3f);
+    EXPECT_LT(heavy.transform().position().z, -1.0f);
+    expectNear(floating.transform().position(), {3, 5, 0});
+}
+
+struct DriveCase {
+    const char* name;
+    Body a, b;
+    bool b_moves;
+};
+
+class PhysicsDrivenContacts : public PhysicsTest,
+                              public ::testing::WithParamInterface<DriveCase> {};
+
+// Two objects moved only through their transforms, like cars on their paths.
+TEST_P(PhysicsDrivenContacts, EnterOnceOnBothSidesStayWhileTouchingExitWhenParted) {
+    const DriveCase& c = GetParam();
+    GameObject& a = box("a", {-2, 0.5f, 0}, c.a);
+    GameObject& b = box("b", {2, 0.5f, 0}, c.b);
+    Heard a_log;
+    a.addComponent<ContactLog>(a_log);
+    Heard b_log;
+    b.addComponent<ContactLog>(b_log);
+    auto& a_move = a.addComponent<Mover>();
+    auto& b_move = b.addComponent<Mover>();
+    a_move.speed = {c.b_moves ? 1.0f : 2.0f, 0, 0};
+    if (c.b_moves) b_move.speed = {-1, 0, 0};
+
+    // The gap of 3 closes in 1.5 s; keep pressing on a little longer.
+    engine.runUntil([&] { return a_log.count("enter b") > 0; }, 120);
+    EXPECT_EQ(a_log.count("enter b"), 1);
+    EXPECT_EQ(b_log.count("enter a"), 1);
+    float gap = b.transform().position().x - a.transform().position().x - 1;
+    EXPECT_LT(gap, 0.05f);
+    const Collision& hit = a_log.enters.front();
+    EXPECT_EQ(hit.gameObject, &b);
+    ASSERT_FALSE(hit.contacts.empty());
+    expectNear(hit.contacts[0].normal, {-1, 0, 0}, 1e-3f);
+    EXPECT_LT(hit.relative_velocity.x, -1.0f);
+
+    engine.runFrames(6);
+    a_move.speed = b_move.speed = {};
+    engine.runFrames(10);
+    EXPECT_GT(a_log.count("stay b"), 5);
+    EXPECT_GT(b_log.count("stay a"), 5);
+    EXPECT_EQ(a_log.count("exit b"), 0);
+
+    a_move.speed = {-3, 0, 0};
+    engine.runFrames(30);
+    EXPECT_EQ(a_log.count("enter b"), 1);
+    EXPECT_EQ(b_log.count("enter a"), 1);
+    EXPECT_EQ(a_log.count("exit b"), 1);
+    EXPECT_EQ(b_log.count("exit a"), 1);
+    EXPECT_EQ(a_log.events.back(), "exit b");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, PhysicsDrivenContacts,
+    ::testing::Values(DriveCase{"KinematicAndKinematic", Body::kKinematic, Body::kKinematic, true},
+                      DriveCase{"CarAndCar", Body::kLockedCar, Body::kLockedCar, true},
+                      DriveCase{"CarAndStaticWall", Body::kLockedCar, Body::kNone, false},
+                      DriveCase{"KinematicAndStaticWall", Body::kKinematic, Body::kNone, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, TwoStaticCollidersNeverReportEachOther) {
+    Heard log;
+    box("a", {0, 0, 0}).addComponent<ContactLog>(log);
+    box("b", {0.5f, 0, 0});
+    engine.runFrames(10);
+    EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(PhysicsTest, CollisionDetectionOffMeansNoContactsAndNoBlocking) {
+    box("ground", {0, -0.5f, 0}, Body::kNone, {10, 1, 10});
+    GameObject& ghost = box("ghost", {0, 2, 0}, Body::kDynamic);
+    body(ghost).detect_collisions = false;
+    GameObject& car = box("car", {-2, 3, 0}, Body::kLockedCar);
+    body(car).detect_collisions = false;
+    car.addComponent<Mover>().speed = {4, 0, 0};
+    GameObject& wall = box("wall", {2, 3, 0});
+    Heard ghost_log;
+    ghost.addComponent<ContactLog>(ghost_log);
+    Heard car_log;
+    car.addComponent<ContactLog>(car_log);
+    Heard wall_log;
+    wall.addComponent<ContactLog>(wall_log);
+
+    engine.runFrames(60);
+    EXPECT_LT(ghost.transform().position().y, -1.0f);
+    EXPECT_GT(car.transform().position().x, 1.5f);
+    EXPECT_TRUE(ghost_log.events.empty());
+    EXPECT_TRUE(car_log.events.empty());
+    EXPECT_TRUE(wall_log.events.empty());
+
+    // Switched back on while overlapping the wall: the contact begins.
+    car.getComponent<Mover>()->speed = {};
+    car.transform().setPosition({2, 3, 0});
+    body(car).detect_collisions = true;
+    engine.runFrames(3);
+    EXPECT_EQ(car_log.count("enter wall"), 1);
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayExitOnBothSidesAndNeverBlock) {
+    GameObject& zone = box("zone", {0, 0.5f, 0}, Body::kNone, {1, 1, 1});
+    zone.getComponent<BoxCollider>()->is_trigger = true;
+    GameObject& car = box("car", {-3, 0.5f, 0}, Body::kKinematic);
+    car.addComponent<Mover>().speed = {3, 0, 0};
+    Heard zone_log;
+    zone.addComponent<ContactLog>(zone_log);
+    Heard car_log;
+    car.addComponent<ContactLog>(car_log);
+    GameObject& pad = box("pad", {5, -0.5f, 0}, Body::kNone, {2, 1, 2});
+    pad.getComponent<BoxCollider>()->is_trigger = true;
+    GameObject& ball = box("ball", {5, 1, 0}, Body::kDynamic, {0.5f, 0.5f, 0.5f});
+    Heard ball_log;
+    ball.addComponent<ContactLog>(ball_log);
+
+    engine.runFrames(120);
+    EXPECT_EQ(car_log.count("trigger-enter zone"), 1);
+    EXPECT_EQ(zone_log.count("trigger-enter car"), 1);
+    EXPECT_GT(zone_log.count("trigger-stay car"), 5);
+    EXPECT_EQ(car_log.count("trigger-exit zone"), 1);
+    EXPECT_EQ(zone_log.count("trigger-exit car"), 1);
+    for (const auto& e : car_log.events) EXPECT_EQ(e.rfind("trigger-", 0), 0u) << e;
+    // The ball falls through the trigger pad.
+    EXPECT_LT(ball.transform().position().y, -2.0f);
+    EXPECT_EQ(ball_log.count("trigger-enter pad"), 1);
+    EXPECT_EQ(ball_log.count("trigger-exit pad"), 1);
+}
+
+TEST_F(PhysicsTest, AFullyLockedBoxIsNotPushedByADynamicBox) {
+    GameObject& locked = box("locked", {0, 2, 0}, Body::kDynamic);
+    body(locked).constraints = RigidbodyConstraints::fullyLocked();
+    GameObject& thrown = box("thrown", {-3, 2, 0}, Body::kDynamic);
+    body(thrown).use_gravity = false;
+    body(thrown).setVelocity({8, 0, 0});
+    Heard log;
+    locked.addComponent<ContactLog>(log);
+
+    engine.runFrames(60);
+    expectNear(locked.transform().position(), {0, 2, 0});
+    EXPECT_NEAR(platform::angle(locked.transform().rotation(), Quat::identity()), 0, 1e-3f);
+    EXPECT_LE(thrown.transform().position().x, -0.95f);
+    EXPECT_EQ(log.count("enter thrown"), 1);
+}
+
+TEST_F(PhysicsTest, RaycastHitsTheNearestColliderWithinReachOnTheMaskedLayers) {
+    box("near", {3, 0, 0});
+    GameObject& middle = box("middle", {6, 0, 0});
+    middle.setLayer(8);
+    box("far", {9, 0, 0});
+    RaycastHit hit;
+
+    ASSERT_TRUE(world.raycast({0, 0, 0}, {2, 0, 0}, 100, hit));
+    EXPECT_EQ(hit.gameObject->name(), "near");
+    EXPECT_EQ(hit.collider, hit.gameObject->getComponent<BoxCollider>());
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    expectNear(hit.point, {2.5f, 0, 0});
+    expectNear(hit.normal, {-1, 0, 0});
+
+    EXPECT_FALSE(world.raycast({0, 0, 0}, {1, 0, 0}, 2.4f, hit));
+    ASSERT_TRUE(world.raycast({0, 0, 0}, {1, 0, 0}, 100, hit, 1 << 8));
+    EXPECT_EQ(hit.gameObject->name(), "middle");
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+    EXPECT_FALSE(world.raycast({0, 0, 0}, {-1, 0, 0}, 100, hit));
+    EXPECT_FALSE(world.raycast({0, 0, 0}, {0, 0, 0}, 100, hit));
+    // Unlimited reach, from far away.
+    ASSERT_TRUE(
+        world.raycast({500, 0, 0}, {-1, 0, 0}, std::numeric_limits<float>::infinity(), hit));
+    EXPECT_EQ(hit.gameObject->name(), "far");
+    EXPECT_NEAR(hit.distance, 490.5f, 1e-2f);
+}
+
+TEST_F(PhysicsTest, RaycastSeesTriggersUnlessToldNotToAndFollowsMovesAndScale) {
+    GameObject& marker = box("marker", {0, 0.5f, 0});
+    marker.getComponent<BoxCollider>()->is_trigger = true;
+    GameObject& ground = box("ground", {0, -0.5f, 0}, Body::kNone, {10, 1, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({0, 16, 0}, {0, -1, 0}, 100, hit));
+    EXPECT_EQ(hit.gameObject, &marker);
+    world.setQueriesHitTriggers(false);
+    ASSERT_TRUE(world.raycast({0, 16, 0}, {0, -1, 0}, 100, hit));
+    EXPECT_EQ(hit.gameObject, &ground);
+
+    // Collider centre and size scale with the object; moves show after the next step.
+    ground.transform().setLocalScale({1, 2, 1});
+    ground.getComponent<BoxCollider>()->center = {0, 0.25f, 0};
+    engine.runFrames(2);
+    ASSERT_TRUE(world.raycast({0, 16, 0}, {0, -1, 0}, 100, hit));
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+    ground.transform().setPosition({20, -0.5f, 0});
+    engine.runFrames(2);
+    EXPECT_FALSE(world.raycast({0, 16, 0}, {0, -1, 0}, 100, hit));
+}
+
+TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnTheMaskedLayers) {
+    GameObject& ground = box("ground", {0, -0.5f, 0}, Body::kNone, {10, 1, 10});
+    ground.setLayer(9);
+    GameObject& beside = box("beside", {0.8f, 0.5f, 0}, Body::kNone, {0.5f, 1, 0.5f});
+    box("away", {3, 0.5f, 0});
+
+    auto all = world.overlapSphere({0, 0, 0}, 0.6f);
+    EXPECT_EQ(all, (std::vector<Collider*>{ground.getComponent<BoxCollider>(),
+                                           beside.getComponent<BoxCollider>()}));
+    EXPECT_EQ(world.overlapSphere({0, 0, 0}, 0.1f, 1 << 9),
+              (std::vector<Collider*>{ground.getComponent<BoxCollider>()}));
+    EXPECT_TRUE(world.overlapSphere({0, 0, 0}, 0.1f, 1 << 3).empty());
+    // Off the board: nothing below the probe.
+    EXPECT_TRUE(world.overlapSphere({20, 0, 0}, 0.1f).empty());
+}
+
+TEST_F(PhysicsTest, CollidersMadeBeforeTheWorldTakePart) {
+    Engine other;
+    GameObject& ground = other.scene().createObject("ground");
+    ground.addComponent<BoxCollider>();
+    PhysicsWorld late(other);
+    EXPECT_EQ(PhysicsWorld::of(other), &late);
+    RaycastHit hit;
+    ASSERT_TRUE(late.raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
+    EXPECT_EQ(hit.gameObject, &ground);
+}
+
+enum class Leave { kDeactivate, kDisableCollider, kDestroy, kDestroyParent };
+
+class PhysicsLeaving : public PhysicsTest, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(PhysicsLeaving, LeavingMidContactEndsItWithExit) {
+    GameObject& parent = engine.scene().createObject("parent");
+    GameObject& car = box("car", {0, 0.5f, 0}, Body::kKinematic);
+    GameObject& wall = box("wall", {0.9f, 0.5f, 0});
+    wall.transform().setParent(&parent.transform());
+    Heard car_log;
+    car.addComponent<ContactLog>(car_log);
+    Heard wall_log;
+    wall.addComponent<ContactLog>(wall_log);
+    engine.runFrames(5);
+    ASSERT_EQ(car_log.count("enter wall"), 1);
+
+    switch (GetParam()) {
+        case Leave::kDeactivate:
+            wall.setActive(false);
+            break;
+        case Leave::kDisableCollider:
+            wall.getComponent<BoxCollider>()->setEnabled(false);
+            break;
+        case Leave::kDestroy:
+            engine.scene().destroy(wall);
+            break;
+        case Leave::kDestroyParent:
+            engine.scene().destroy(parent);
+            break;
+    }
+    engine.runFrames(5);
+    EXPECT_EQ(car_log.count("exit wall"), 1);
+    EXPECT_EQ(car_log.events.back(), "exit wall");
+    // Only an object still in play hears its own exit.
+    EXPECT_EQ(wall_log.count("exit car"), GetParam() == Leave::kDisableCollider ? 1 : 0);
+    if (GetParam() == Leave::kDestroy || GetParam() == Leave::kDestroyParent) {
+        EXPECT_EQ(engine.scene().find("wall"), nullptr);
+        RaycastHit hit;
+        EXPECT_FALSE(world.raycast({0.9f, 5, 0}, {0, -1, 0}, 10, hit));
+    } else {
+        wall.setActive(true);
+        wall.getComponent<BoxCollider>()->setEnabled(true);
+        engine.runFrames(3);
+        EXPECT_EQ(car_log.count("enter wall"), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsLeaving,
+                         ::testing::Values(Leave::kDeactivate, Leave::kDisableCollider,
+                                           Leave::kDestroy, Leave::kDestroyParent));
+
+TEST_F(PhysicsTest, CallbacksMayDestroyTheOtherObjectThrowAndBuildNewOnes) {
+    GameObject& car = box("car", {-2, 0.5f, 0}, Body::kLockedCar);
+    car.addComponent<Mover>().speed = {3, 0, 0};
+    GameObject& crate = box("crate", {0, 0.5f, 0}, Body::kDynamic);
+    struct Thrower : Behaviour {
+        void onCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
+    };
+    car.addComponent<Thrower>();
+    Heard car_log;
+    car.addComponent<ContactLog>(car_log);
+    Heard crate_log;
+    crate.addComponent<ContactLog>(crate_log);
+    car_log.on_enter = [&](const Collision& c) {
+        engine.scene().destroy(*c.gameObject);
+        GameObject& spark = engine.scene().createObject("spark");
+        spark.transform().setPosition(c.contacts.at(0).point);
+        spark.addComponent<BoxCollider>().is_trigger = true;
+    };
+    platform::log::Capture capture;
+    engine.runFrames(90);
+
+    EXPECT_EQ(car_log.count("enter crate"), 1);
+    EXPECT_EQ(car_log.count("exit crate"), 1);
+    // The crate was destroyed before its own turn came.
+    EXPECT_EQ(crate_log.count("enter car"), 0);
+    EXPECT_EQ(engine.scene().find("crate"), nullptr);
+    EXPECT_NE(engine.scene().find("spark"), nullptr);
+    EXPECT_EQ(car_log.count("trigger-enter spark"), 1);
+    EXPECT_EQ(capture.count("onCollisionEnter of \"car\" failed: boom"), 1u);
+}
+
+}  // namespace
