@@ -20,6 +20,8 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(
     game->engine_ = std::make_unique<platform::Engine>(options.seed);
     game->engine_->setStore(game->store_.get());
     game->engine_->setAnalytics(&game->analytics_);
+    game->physics_ = std::make_unique<platform::PhysicsWorld>(*game->engine_);
+    game->touches_ = std::make_unique<platform::ScriptTouchSource>(*game->engine_);
     game->scene_ = game::scene::buildGameScene(*game->engine_, *levels);
     // One frame: every component has started and the lobby is up.
     game->engine_->runFrame(platform::Engine::kHeadlessFrameTime);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/cloud/analytics.h"
+#include "platform/input/script_touch_source.h"
 #include "platform/loop/engine.h"
+#include "platform/physics/physics_world.h"
 #include "platform/storage/key_value_store.h"
 #include "scene/game_scene.h"
 
@@ -18,8 +20,9 @@ struct GameOptions {
     std::uint64_t seed = 1;
 };
 
-// The whole game without a window: store, level files, engine, scene and an in-memory
-// analytics sink. `prepareStore` runs on the opened store before any component reads it.
+// The whole game without a window: store, level files, engine with physics and a scripted
+// finger, the scene, and an in-memory analytics sink. `prepareStore` runs on the opened
+// store before any component reads it.
 class HeadlessGame {
   public:
     // Stops with a message naming the path when a level file or the store cannot be used.
@@ -30,6 +33,7 @@ class HeadlessGame {
     platform::Engine& engine() { return *engine_; }
     game::scene::GameScene& scene() { return scene_; }
     platform::MemoryAnalytics& analytics() { return analytics_; }
+    platform::ScriptTouchSource& touches() { return *touches_; }
     // Runs frames until the board of the current level is built.
     bool runUntilBoardBuilt(int max_frames = 600);
 
@@ -37,6 +41,9 @@ class HeadlessGame {
     std::unique_ptr<platform::KeyValueStore> store_;
     platform::MemoryAnalytics analytics_;
     std::unique_ptr<platform::Engine> engine_;
+    // Both attach themselves to the engine and go before it.
+    std::unique_ptr<platform::PhysicsWorld> physics_;
+    std::unique_ptr<platform::ScriptTouchSource> touches_;
     game::scene::GameScene scene_;
 };
 

@@ -10,6 +10,8 @@
 #include "level/game_controller.h"
 #include "platform/log/log.h"
 #include "platform/storage/store_location.h"
+#include "simulate.h"
+#include "validate_levels.h"
 
 namespace {
 
@@ -67,15 +69,48 @@ int main(int argc, char** argv) {
     BoardArgs board_args;
     auto* board = cli.add_subcommand("board", "build one level headless and print it as JSON");
     shared(*board);
-    board->add_option("--mode", board_args.mode, "0 normal mode, 1 second mode")
-        ->required()
-        ->check(CLI::IsMember({0, 1}));
-    // The level number shown and sent is the counter + 1, which must still fit.
-    board->add_option("--level", board_args.level, "the mode's 0-based level counter")
-        ->required()
-        ->check(CLI::Range(0, std::numeric_limits<int>::max() - 1));
+    auto levelChoice = [](CLI::App& sub, int& mode, int& level) {
+        sub.add_option("--mode", mode, "0 normal mode, 1 second mode")
+            ->required()
+            ->check(CLI::IsMember({0, 1}));
+        // The level number shown and sent is the counter + 1, which must still fit.
+        sub.add_option("--level", level, "the mode's 0-based level counter")
+            ->required()
+            ->check(CLI::Range(0, std::numeric_limits<int>::max() - 1));
+    };
+    levelChoice(*board, board_args.mode, board_args.level);
+
+    app::SimulateArgs sim_args;
+    auto* sim = cli.add_subcommand("simulate", "play one level headless with scripted routes");
+    shared(*sim);
+    levelChoice(*sim, sim_args.mode, sim_args.level);
+    sim->add_option("--paths", sim_args.paths,
+                    "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}")
+        ->required();
+    sim->add_option("--max-seconds", sim_args.max_seconds, "game time limit")
+        ->check(CLI::Range(0.0, 3600.0));
+
+    auto* validate =
+        cli.add_subcommand("validate-levels", "win every record with its stored solution");
+    shared(*validate);
 
     CLI11_PARSE(cli, argc, argv);
+
+    if (*sim) {
+        options.store_path = store_flag.empty() ? ":memory:" : store_flag;
+        std::string error;
+        auto result = app::simulate(options, sim_args, &error);
+        if (!result) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 1;
+        }
+        std::cout << app::simulateReport(*result) << "\n";
+        return 0;
+    }
+    if (*validate) {
+        platform::log::setEcho(false);
+        return app::validateLevels(options);
+    }
 
     if (*board) {
         options.store_path = store_flag.empty() ? ":memory:" : store_flag;

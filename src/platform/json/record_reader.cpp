@@ -91,6 +91,14 @@ std::optional<JsonNode> JsonNode::member(std::string_view name) const {
     return JsonNode(&*found);
 }
 
+std::vector<std::string> JsonNode::memberNames() const {
+    std::vector<std::string> names;
+    const Json& value = json(value_);
+    if (value.is_object())
+        for (const auto& item : value.items()) names.push_back(item.key());
+    return names;
+}
+
 size_t JsonNode::size() const {
     const Json& value = json(value_);
     return value.is_array() ? value.size() : 0;

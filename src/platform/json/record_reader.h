@@ -36,6 +36,8 @@ class JsonNode {
     bool isArray() const;
     // The named member of an object; nullopt when absent or when this is not an object.
     std::optional<JsonNode> member(std::string_view name) const;
+    // The names of an object's members, in key order; empty for other values.
+    std::vector<std::string> memberNames() const;
     // Element count of an array (0 for anything else) and the element at `index`, which
     // must be below size().
     size_t size() const;

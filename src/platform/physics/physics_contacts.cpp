@@ -14,14 +14,14 @@ constexpr float kContactOffset = 0.01f;
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-struct Touch {
+struct ShapeTouch {
     PhysicsEntry* a = nullptr;
     PhysicsEntry* b = nullptr;
     bool trigger = false;
     std::vector<ContactPoint> on_a;  // as seen by a
 };
 
-void queuePair(std::vector<PhysicsEvent>& events, PhysicsEvent::Kind kind, const Touch& t) {
+void queuePair(std::vector<PhysicsEvent>& events, PhysicsEvent::Kind kind, const ShapeTouch& t) {
     PhysicsEvent for_a{kind, t.trigger, t.a->collider, t.b->collider, {}, {}};
     PhysicsEvent for_b{kind, t.trigger, t.b->collider, t.a->collider, {}, {}};
     if (!t.trigger) {
@@ -103,14 +103,14 @@ void PhysicsWorld::Impl::drop(PhysicsEntry& entry) {
 }
 
 void PhysicsWorld::Impl::collectContacts() {
-    std::map<PairKey, Touch> now;
+    std::map<PairKey, ShapeTouch> now;
     for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
         PhysicsEntry* e0 = platform::entryOf(m.getBody0());
         PhysicsEntry* e1 = platform::entryOf(m.getBody1());
         if (!e0 || !e1) continue;
         bool swapped = e1->id < e0->id;
-        Touch* touch = nullptr;
+        ShapeTouch* touch = nullptr;
         for (int p = 0; p < m.getNumContacts(); ++p) {
             const btManifoldPoint& point = m.getContactPoint(p);
             if (point.getDistance() > kContactOffset) continue;

@@ -1,0 +1,28 @@
+#include "finger_script.h"
+
+#include <cmath>
+
+namespace app {
+
+std::vector<FingerStep> dragAlong(game::BoardPoint car, const std::vector<game::BoardPoint>& path) {
+    using Phase = FingerStep::Phase;
+    std::vector<FingerStep> steps{{Phase::Began, car}};
+    game::BoardPoint from = car;
+    for (const game::BoardPoint& to : path) {
+        float dx = to.x - from.x, dz = to.z - from.z;
+        float length = std::sqrt(dx * dx + dz * dz);
+        int count = static_cast<int>(std::ceil(length / kFingerStepLength));
+        for (int i = 1; i <= count; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(count);
+            steps.push_back({Phase::Moved, {from.x + dx * t, from.z + dz * t}});
+        }
+        from = to;
+    }
+    steps.push_back({Phase::Stationary, from});
+    steps.push_back({Phase::Stationary, from});
+    steps.push_back({Phase::Ended, from});
+    steps.push_back({Phase::Lifted, from});
+    return steps;
+}
+
+}  // namespace app

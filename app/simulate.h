@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/board_point.h"
+#include "headless_game.h"
+
+namespace app {
+
+struct SimulateArgs {
+    int mode = 0;
+    int level = 0;
+    std::string paths = "hint";  // "hint" or a JSON file mapping car index to [[x, z], ...]
+    double max_seconds = 60;
+};
+
+struct SimulatedCar {
+    int index;
+    bool complete;
+    bool crashed;
+};
+
+struct SimulateResult {
+    int mode = 0;
+    int level = 0;
+    int record = -1;
+    std::string result;  // "won", "lost" or "undecided"
+    double sim_seconds = 0;
+    std::uint64_t frames = 0;
+    int coins_paid = 0;
+    std::vector<SimulatedCar> cars;
+    std::vector<std::string> events;
+};
+
+// Plays one level headless the way a player would: builds it as the board tool does, then
+// drags a scripted finger along each car's path and lets the cars drive until the win or
+// lose panel shows or the time runs out. No value, with `error` set, for bad arguments or
+// files.
+std::optional<SimulateResult> simulate(const GameOptions& options, const SimulateArgs& args,
+                                       std::string* error);
+std::string simulateReport(const SimulateResult& result);
+
+// Reads a paths file: {"0": [[x, z], ...], "2": [...]}.
+std::optional<std::map<int, std::vector<game::BoardPoint>>> readPathsFile(const std::string& path,
+                                                                          std::string* error);
+
+}  // namespace app

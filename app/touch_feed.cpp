@@ -1,0 +1,28 @@
+#include "touch_feed.h"
+
+#include "level/game_controller.h"
+#include "platform/render/camera.h"
+
+namespace app {
+
+void TouchFeed::push(const FingerStep& step) {
+    using Phase = FingerStep::Phase;
+    if (step.phase == Phase::Lifted) {
+        source_.push({});
+        return;
+    }
+    platform::Vec2 screen;
+    if (auto* camera = gc_.MainCam ? gc_.MainCam->getComponent<platform::Camera>() : nullptr) {
+        platform::Vec3 p =
+            camera->worldToScreenPoint({step.at.x, 0, step.at.z}, engine_.screenSize());
+        screen = {p.x, p.y};
+    }
+    platform::TouchPhase phase = step.phase == Phase::Began   ? platform::TouchPhase::Began
+                                 : step.phase == Phase::Moved ? platform::TouchPhase::Moved
+                                 : step.phase == Phase::Stationary
+                                     ? platform::TouchPhase::Stationary
+                                     : platform::TouchPhase::Ended;
+    source_.push({true, screen, phase});
+}
+
+}  // namespace app
