@@ -1,6 +1,9 @@
+#include "drive/vfx_controll.h"
 #include "level/game_controller.h"
+#include "level/main_camera.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
 #include "scene/layers.h"
@@ -19,7 +22,10 @@ Template boardPlane() {
 
 Template contactEffect() {
     return {"vfx_collider", [](GameObject& root) {
+                root.transform().setLocalScale({0.4f, 0.4f, 0.4f});
+                root.addComponent<platform::ParticleEffect>().play();
                 root.addComponent<platform::Renderer>().material = &material("white");
+                root.addComponent<vfx_controll>();
             }};
 }
 
@@ -30,6 +36,7 @@ void buildBoard(Engine& engine, GameController& gc) {
 
     GameObject& ground = scene.createObject("Ground");
     ground.setLayer(kGroundLayer);
+    // Far wider than the board (about 4 by 9), so a finger anywhere on screen finds it.
     auto& surface = ground.addComponent<platform::BoxCollider>();
     surface.size = {20, 0.02f, 20};
     ground.addComponent<platform::Renderer>().material = &material("ground");
@@ -41,6 +48,7 @@ void buildBoard(Engine& engine, GameController& gc) {
     auto& lens = camera.addComponent<platform::Camera>();
     lens.orthographic = true;
     lens.orthographic_size = 6;
+    camera.addComponent<mainCamera>().horizontalFoV = 90;
     gc.MainCam = &camera;
 
     gc.map_Rule = &scene.createObject("map_Rule");

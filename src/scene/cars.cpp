@@ -1,7 +1,11 @@
 #include "core/car_tags.h"
+#include "drive/collider_car.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
 #include "scene/layers.h"
@@ -9,20 +13,73 @@
 
 namespace game::scene {
 
+namespace {
+
+constexpr int kIconBabies = 3;
+constexpr const char* kIconLooks[] = {"milk", "snack", "cat"};
+
+// The icons shown above the car in the second mode, addressed as baby + 3 * item type.
+// Their holder is small so the icon row sits just above the car.
+std::vector<GameObject*> itemIcons(GameObject& root) {
+    GameObject& holder = root.scene().createObject("items", &root.transform());
+    holder.transform().setLocalScale({0.1f, 0.1f, 0.1f});
+    std::vector<GameObject*> icons;
+    for (const char* look : kIconLooks)
+        for (int baby = 0; baby < kIconBabies; ++baby) {
+            GameObject& icon = root.scene().createObject(
+                std::string(look) + "_" + std::to_string(baby), &holder.transform());
+            icon.transform().setLocalScale({0.8f, 0.8f, 0.8f});
+            icon.addComponent<platform::Renderer>().material = &material(look);
+            icon.setActive(false);
+            icons.push_back(&icon);
+        }
+    return icons;
+}
+
+void buildCar(GameObject& root, int k) {
+    auto& scene = root.scene();
+    root.setTag(carTag(k));
+    root.setLayer(kCarLayer);
+    // Moved by the drive through its transform; nothing pushes it until it leaves the board.
+    auto& body = root.addComponent<platform::Rigidbody>();
+    body.is_kinematic = true;
+    body.use_gravity = false;
+    body.constraints = platform::RigidbodyConstraints::fullyLocked();
+    auto& box = root.addComponent<platform::BoxCollider>();
+    box.size = {0.36f, 0.3f, 0.56f};
+    box.center = {0, 0.15f, 0};
+    root.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
+
+    GameObject& figure = scene.createObject("Persion_Spine", &root.transform());
+    figure.transform().setLocalPosition({0, 0.3f, 0});
+    figure.transform().setLocalScale({0.3f, 0.3f, 0.3f});
+    figure.addComponent<platform::SkeletonAnimation>().setAnimation(0, "idle", true);
+    figure.addComponent<platform::Renderer>().sorting_order = 2;
+
+    GameObject& home = scene.createObject("Effect_Home", &root.transform());
+    home.addComponent<platform::ParticleEffect>();
+    home.setActive(false);
+
+    GameObject& probe = scene.createObject("groundCheck", &root.transform());
+    probe.transform().setLocalPosition({0, -0.05f, 0});
+
+    auto& drive = root.addComponent<moveToLine>();
+    drive.Persion_Spine = &figure;
+    drive.Effect_Home = &home;
+    drive.groundCheck = &probe.transform();
+    drive.plane = 1 << kGroundLayer;
+    drive.list_item_give = itemIcons(root);
+    drive.listModelUse = {"car_" + std::to_string(k)};
+
+    root.addComponent<Collider_car>().parent_car = &root;
+}
+
+}  // namespace
+
 std::vector<Template> carTemplates() {
     std::vector<Template> cars;
-    for (int k = 0; k < 3; ++k) {
-        cars.push_back({"car_" + std::to_string(k), [k](GameObject& root) {
-                            root.setTag(carTag(k));
-                            root.setLayer(kCarLayer);
-                            auto& body = root.addComponent<platform::BoxCollider>();
-                            body.size = {0.36f, 0.3f, 0.56f};
-                            body.center = {0, 0.15f, 0};
-                            root.addComponent<platform::Renderer>().material =
-                                &material("line_" + std::to_string(k));
-                            root.addComponent<moveToLine>();
-                        }});
-    }
+    for (int k = 0; k < 3; ++k)
+        cars.push_back({"car_" + std::to_string(k), [k](GameObject& root) { buildCar(root, k); }});
     return cars;
 }
 

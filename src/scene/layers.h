@@ -8,5 +8,7 @@ inline constexpr int kGroundLayer = 8;
 inline constexpr int kCarLayer = 9;
 inline constexpr int kObstacleLayer = 10;
 inline constexpr int kPickupLayer = 11;
+// Areas a route may not cross; a touch over one adds no point to the path.
+inline constexpr int kNoDrawLayer = 12;
 
 }  // namespace game::scene

@@ -1,5 +1,6 @@
 #include "core/car_tags.h"
 #include "level/game_controller.h"
+#include "level/point_restart.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
@@ -14,7 +15,9 @@ void buildRestartMarkers(Engine& engine, GameController& gc) {
         auto& tap = marker.addComponent<platform::BoxCollider>();
         tap.size = {0.5f, 0.05f, 0.5f};
         marker.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
+        marker.addComponent<Point_restart>().cartag = std::to_string(k);
         GameObject& pulse = engine.scene().createObject("pulse", &marker.transform());
+        pulse.transform().setLocalScale({1.4f, 0, 1.4f});
         pulse.addComponent<platform::Renderer>().material = &material("white");
         gc.arr_pos_restart.push_back(&marker);
     }

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "pickups/control_key.h"
 #include "pickups/item_earn.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
 #include "scene/layers.h"
@@ -10,18 +13,23 @@ namespace game::scene {
 
 namespace {
 
-// Pickups are triggers: a car drives through them and collects them.
+// Pickups are kinematic bodies: a car touching one reports the contact and drives on
+// through it.
 template <class Kind>
-Template pickup(std::string name, std::string tag, const char* look) {
-    return {name, [tag, look](GameObject& root) {
+Template pickup(std::string name, std::string tag, const char* look,
+                std::function<void(Kind&)> setup = nullptr) {
+    return {name, [tag, look, setup](GameObject& root) {
                 root.setTag(tag);
                 root.setLayer(kPickupLayer);
+                auto& body = root.addComponent<platform::Rigidbody>();
+                body.is_kinematic = true;
+                body.use_gravity = false;
                 auto& box = root.addComponent<platform::BoxCollider>();
                 box.size = {0.3f, 0.3f, 0.3f};
-                box.is_trigger = true;
                 GameObject& shown = root.scene().createObject("shown", &root.transform());
                 shown.addComponent<platform::Renderer>().material = &material(look);
-                root.addComponent<Kind>();
+                auto& kind = root.addComponent<Kind>();
+                if (setup) setup(kind);
             }};
 }
 
@@ -37,7 +45,8 @@ std::vector<Template> itemTemplates(int type) {
     std::vector<Template> items;
     for (int baby = 0; baby < 4; ++baby) {
         std::string tag = std::string(tags[type]) + "_" + std::to_string(baby);
-        items.push_back(pickup<Item_earn>("item_" + tag, tag, looks[type]));
+        items.push_back(pickup<Item_earn>("item_" + tag, tag, looks[type],
+                                          [type](Item_earn& item) { item.item_type = type; }));
     }
     return items;
 }

@@ -33,6 +33,10 @@ void Engine::logEvent(std::string_view name, std::vector<AnalyticsParameter> par
     if (analytics_) analytics_->logEvent(name, std::move(parameters));
 }
 
+bool Engine::fixedStepDue() const {
+    return time_.fixed_time_ + Time::kFixedDeltaTime <= time_.time_ + 1e-9;
+}
+
 void Engine::runFrame(double frame_seconds) {
     if (frame_seconds < 0) frame_seconds = 0;
     ++time_.frame_count_;
@@ -44,7 +48,7 @@ void Engine::runFrame(double frame_seconds) {
 
     const double step = Time::kFixedDeltaTime;
     int steps = 0;
-    while (time_.fixed_time_ + step <= time_.time_ + 1e-9) {
+    while (fixedStepDue()) {
         if (steps == kMaxFixedStepsPerFrame) {
             // A long stall: drop the backlog instead of spiralling.
             time_.fixed_time_ = time_.time_;

@@ -5,6 +5,7 @@
 
 #include "platform/cloud/analytics.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/loop/random.h"
 #include "platform/loop/routine.h"
 #include "platform/loop/systems.h"
@@ -39,10 +40,18 @@ class Engine {
     TweenService& tweens() { return tweens_; }
     Scene& scene() { return scene_; }
 
-    void setInput(InputSystem* input) { input_ = input; }
+    // The touches of this frame, and the source that updates them in frame step 1.
+    Input& input() { return input_state_; }
+    void setInputSource(InputSystem* source) { input_ = source; }
+    InputSystem* inputSource() const { return input_; }
+    // Whether the frame in progress still runs at least one fixed step; an input source
+    // asks this while it is polled.
+    bool fixedStepDue() const;
+    // Screen size in pixels; headless runs use a portrait phone screen.
+    Vec2 screenSize() const { return screen_size_; }
+    void setScreenSize(Vec2 size) { screen_size_ = size; }
     void setPhysics(PhysicsSystem* physics) { physics_ = physics; }
     void setRenderer(RenderSystem* renderer) { renderer_ = renderer; }
-    InputSystem* input() const { return input_; }
     PhysicsSystem* physics() const { return physics_; }
     void setStore(KeyValueStore* store) { store_ = store; }
     KeyValueStore& store() const;
@@ -70,6 +79,8 @@ class Engine {
     Random random_;
     RoutineScheduler routines_;
     TweenService tweens_;
+    Input input_state_;
+    Vec2 screen_size_{540, 960};
     InputSystem* input_ = nullptr;
     PhysicsSystem* physics_ = nullptr;
     RenderSystem* renderer_ = nullptr;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/math/ray.h"
+#include "platform/math/vec.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 
-// The view onto the scene. The board camera is orthographic and looks straight down.
+// The view onto the scene, looking along its object's forward axis with its up axis at the
+// top of the screen. The board camera is orthographic and looks straight down.
 class Camera : public Component {
   public:
     bool orthographic = true;
@@ -12,6 +15,15 @@ class Camera : public Component {
     float field_of_view = 60.0f;     // vertical, degrees, for perspective cameras
     float near_clip = 0.3f;
     float far_clip = 100.0f;
+
+    // The ray from the near plane through a screen point (pixels, origin bottom left).
+    Ray screenPointToRay(Vec2 screen, Vec2 screen_size) const;
+    // The screen point (pixels) of a world point; z is its depth in front of the camera.
+    Vec3 worldToScreenPoint(Vec3 world, Vec2 screen_size) const;
+
+  private:
+    // Half the visible extent at depth 1 (perspective) or at every depth (orthographic).
+    Vec2 halfExtent(Vec2 screen_size) const;
 };
 
 }  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/engine_types.h"
+
+namespace game::drive_values {
+
+inline constexpr float kOutwardSpeed = 3;
+inline constexpr float kReturnSpeed = 5;
+// Every driving target sits at this height above the board.
+inline constexpr float kTargetHeight = 0.05f;
+// On the first step a target nearer than this (in x and z) counts as reached at once.
+inline constexpr float kFirstStepReach = 0.2f;
+inline constexpr float kFigureScale = 0.3f;
+// Where the carried finish rides on the car; x takes the sign of the way the car faces.
+inline constexpr Vec3 kCarriedFinish{0.28f, 0.3f, 0.1f};
+inline constexpr float kGroundProbeRadius = 0.1f;
+inline constexpr float kItemIconHeight = 6.3f;
+
+}  // namespace game::drive_values
