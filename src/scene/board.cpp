@@ -15,8 +15,14 @@ namespace {
 
 Template boardPlane() {
     return {"board_plane", [](GameObject& root) {
+                root.setLayer(kBoardLayer);
                 root.transform().setLocalScale({4.6f, 1, 9.8f});
                 root.addComponent<platform::Renderer>().material = &material("board");
+                // What a car's ground probe looks for: the play area itself, not the drawing
+                // surface, which is hidden between strokes.
+                auto& area = root.addComponent<platform::BoxCollider>();
+                area.size = {1, 0.02f, 1};
+                area.is_trigger = true;
             }};
 }
 

@@ -67,7 +67,7 @@ void buildCar(GameObject& root, int k) {
     drive.Persion_Spine = &figure;
     drive.Effect_Home = &home;
     drive.groundCheck = &probe.transform();
-    drive.plane = 1 << kGroundLayer;
+    drive.plane = 1 << kBoardLayer;
     drive.list_item_give = itemIcons(root);
     drive.listModelUse = {"car_" + std::to_string(k)};
 

@@ -24,6 +24,8 @@ void DriveGame::launchDriving() {
 
 void DriveGame::startLevel(int mode) {
     launchDriving();
+    // The board plane, which the cars' ground probes look for, is laid 0.5 s after start.
+    engine_->runFrames(36);
     ASSERT_TRUE(startMode(mode));
 }
 

@@ -184,12 +184,12 @@ TEST_F(DrivingTest, NoVibrationWhenTheSettingIsOff) {
 TEST_F(DrivingTest, ACarLeavingTheBoardIsFreedAndKeepsDriving) {
     startLevel(0);
     moveToLine& car = drive(0);
-    // The ground reaches x = 10; the route runs past it.
-    float to_edge = 10.6f - carAt(0).x;
+    // The board plane reaches x = 2.3; the route runs past it.
+    float to_edge = 2.9f - carAt(0).x;
     setRoute(0, {{to_edge / 2, 0}, {to_edge, 0}});
     startDriving();
     ASSERT_GT(framesUntil([&] { return car.is_out_line; }, 400), 0);
-    EXPECT_GT(carAt(0).x, 10.0f);
+    EXPECT_GT(carAt(0).x, 2.3f);
     EXPECT_EQ(car.rigidbody->constraints, RigidbodyConstraints::free());
     EXPECT_TRUE(car.is_start_moving);
     EXPECT_GT(framesUntil([&] { return car.is_moving_back; }, 100), 0);
