@@ -1,5 +1,7 @@
 // Building a level's board from its record: the grid, cars and finishes, obstacles, keys,
 // needed items and the tutorial.
+#include <algorithm>
+
 #include "core/car_tags.h"
 #include "core/content_error.h"
 #include "core/map_cell.h"
@@ -92,6 +94,21 @@ const Template* GameController::templateFor(const std::vector<Template>& list,
     return &list[static_cast<size_t>(*parsed)];
 }
 
+std::vector<std::string> GameController::startCellsInSlotOrder(
+    const std::vector<std::string>& arrcar, const std::vector<std::string>& mapcar) {
+    // The drawing code walks the active slots in order and takes the next start cell for
+    // each, so the cells must follow the slots even when a level lists its cars as "1,0".
+    std::vector<std::pair<int, std::string>> by_slot;
+    for (size_t i = 0; i < arrcar.size() && i < mapcar.size(); ++i)
+        if (auto k = parseInt(arrcar[i]); k && *k >= 0 && *k < static_cast<int>(arr_pos_car.size()))
+            by_slot.emplace_back(*k, mapcar[i]);
+    std::stable_sort(by_slot.begin(), by_slot.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> cells;
+    for (auto& [slot, cell] : by_slot) cells.push_back(std::move(cell));
+    return cells;
+}
+
 GameObject& GameController::spawn(const Template& tpl, BoardPoint at) {
     // Made in the board's upright plane, then handed to its start operation, which stands
     // it on the ground; a copy without one keeps this spot.
@@ -111,7 +128,7 @@ void GameController::genarationLevel(
     const std::vector<std::string>* list_item_need,
     const std::vector<std::string>* list_map_item_need) {
     Number_car_check_win = static_cast<int>(arrcar.size());
-    save_mapcar = mapcar;
+    save_mapcar = startCellsInSlotOrder(arrcar, mapcar);
     is_gamestart = false;
     earnKeyInLevel = false;
     clearAllHand();

@@ -75,7 +75,7 @@ class GameController : public Behaviour {
     int skin = 1;
     std::vector<Template> List_Skin;  // car templates
     std::vector<std::vector<std::string>> array_item_need;
-    std::vector<std::string> save_mapcar;
+    std::vector<std::string> save_mapcar;  // start cells of the level's cars, in slot order
     // The record being built, named in content-error lines ("normal.json[3]").
     std::string building_record;
 
@@ -149,6 +149,8 @@ class GameController : public Behaviour {
     Routine waitResetCamera();
     void stepZoomOut();
     GameObject& spawn(const Template& tpl, BoardPoint at);
+    std::vector<std::string> startCellsInSlotOrder(const std::vector<std::string>& arrcar,
+                                                   const std::vector<std::string>& mapcar);
     void placeCars(const std::vector<std::string>& arrcar, const std::vector<std::string>& mapcar,
                    const std::vector<std::string>& mapfinish, const std::string& isTutorial);
     void placeObstacles(const std::vector<std::string>& arrenemy,

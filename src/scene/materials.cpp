@@ -26,6 +26,7 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
     add("ground", Color::rgb(255, 255, 255, 0.0f));
     add("box", Color::rgb(190, 140, 80));
     add("wall", Color::rgb(150, 150, 160));
+    add("hedge", Color::rgb(70, 130, 70));
     add("vehicle", Color::rgb(220, 60, 60));
     add("boss", Color::rgb(80, 40, 40));
     add("thief", Color::rgb(60, 60, 60));

@@ -41,8 +41,9 @@ std::vector<Template> obstacleTemplates() {
     return {
         obstacle<box_enemy>(0, "box", {0.4f, 0.4f, 0.4f}, "box"),
         obstacle<car_enemy>(1, "enemy", {0.4f, 0.3f, 0.6f}, "vehicle"),
-        obstacle<wall_enemy>(2, "wall", {0.36f, 0.5f, 1.08f}, "wall"),
-        obstacle<wall_enemy>(3, "wall", {1.08f, 0.5f, 0.36f}, "wall"),
+        // Walls fill one grid cell each; levels build longer walls cell by cell.
+        obstacle<wall_enemy>(2, "wall", {0.36f, 0.5f, 0.36f}, "wall"),
+        obstacle<wall_enemy>(3, "wall", {0.36f, 0.5f, 0.36f}, "hedge"),
         decoration(),
         obstacle<boss_enemy>(5, "boss", {0.5f, 0.5f, 0.5f}, "boss"),
         obstacle<train_enemy>(6, "enemy", {0.4f, 0.4f, 1.2f}, "vehicle"),
