@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "drive/drawline.h"
+#include "drive/move_to_line.h"
 #include "level/game_controller.h"
 #include "level/level_files.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/line_renderer.h"
 #include "platform/storage/key_value_store.h"
 #include "scene/game_scene.h"
 
@@ -57,7 +59,12 @@ struct DrivingGame {
 void BM_DrivingFrame(benchmark::State& state) {
     DrivingGame game;
     for (auto _ : state) game.engine.runFrame(0.02);
-    state.counters["cars_driving"] = game.gc->is_gamestart ? 3 : 0;
+    // Still on the road at the end: none crashed or finished early.
+    int driving = 0;
+    for (auto* car : game.gc->arr_pos_car)
+        if (auto* drive = car->getComponent<game::moveToLine>())
+            driving += drive->is_start_moving && !drive->is_have_collider;
+    state.counters["cars_driving"] = driving;
 }
 BENCHMARK(BM_DrivingFrame)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -107,5 +114,27 @@ void BM_BareBulletStep(benchmark::State& state) {
     for (auto& body : bodies) world.removeRigidBody(body.get());
 }
 BENCHMARK(BM_BareBulletStep)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The per-frame refresh of a route line whose spline has 3000 samples, the most a drag may
+// reach before it stops.
+void BM_LineRefresh3000Samples(benchmark::State& state) {
+    DrivingGame game;
+    auto& lines = *game::drawline::Instants;
+    platform::GameObject& line = game.engine.scene().instantiate(lines.pre_line);
+    line.transform().setParent(&game.gc->Line_Move->transform(), false);
+    line.setTag("car_0");
+    // 376 control points at resolution 8 give 375 segments of 8 samples.
+    std::vector<platform::Vec2> path;
+    for (int i = 0; i < 376; ++i)
+        path.push_back({-1.8f + 0.0096f * static_cast<float>(i), (i % 2) ? -4.0f : 4.0f});
+    for (auto& p : lines.multi_fingerPositions) p.clear();
+    lines.multi_fingerPositions[0] = path;
+    lines.is_have_drawing = true;
+    lines.update();  // makes the shared spline
+    for (auto _ : state) lines.update();
+    auto* renderer = line.getComponent<platform::LineRenderer>();
+    state.counters["samples"] = renderer ? renderer->positionCount() : 0;
+}
+BENCHMARK(BM_LineRefresh3000Samples)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
