@@ -17,11 +17,8 @@ namespace game {
 namespace {
 
 using platform::RigidbodyConstraints;
+using testkit::figureAnimation;
 using testkit::near;
-
-const std::string& figureAnimation(const moveToLine& drive) {
-    return drive.Persion_Spine->getComponent<platform::SkeletonAnimation>()->animation();
-}
 
 class ContactsTest : public testkit::DriveGame {
   protected:

@@ -4,6 +4,7 @@
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "level/level_files.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
 
 namespace game::testkit {
@@ -69,6 +70,10 @@ int DriveGame::framesUntil(const std::function<bool()>& done, int max_frames) {
         if (done()) return frame;
     }
     return -1;
+}
+
+const std::string& figureAnimation(const moveToLine& drive) {
+    return drive.Persion_Spine->getComponent<platform::SkeletonAnimation>()->animation();
 }
 
 }  // namespace game::testkit

@@ -34,4 +34,7 @@ class DriveGame : public TestGame {
     std::unique_ptr<platform::PhysicsWorld> world_;
 };
 
+// The animation the car's riding figure plays.
+const std::string& figureAnimation(const moveToLine& drive);
+
 }  // namespace game::testkit

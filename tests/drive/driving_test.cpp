@@ -21,11 +21,8 @@ namespace game {
 namespace {
 
 using platform::RigidbodyConstraints;
+using testkit::figureAnimation;
 using testkit::near;
-
-const std::string& figureAnimation(const moveToLine& drive) {
-    return drive.Persion_Spine->getComponent<platform::SkeletonAnimation>()->animation();
-}
 
 int figureOrder(const moveToLine& drive) {
     return drive.Persion_Spine->getComponent<platform::Renderer>()->sorting_order;
