@@ -1,0 +1,43 @@
+#include "level/attempt_game.h"
+
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "level/level_files.h"
+#include "platform/render/camera.h"
+
+namespace game::testkit {
+
+void AttemptGame::launchAttempt() {
+    std::string error;
+    auto texts = readLevelFiles(fixtureLevels("attempt"), &error);
+    ASSERT_TRUE(texts) << error;
+    engine_ = std::make_unique<platform::Engine>(1);
+    engine_->setStore(store_.get());
+    engine_->setAnalytics(&analytics_);
+    world_ = std::make_unique<platform::PhysicsWorld>(*engine_);
+    finger_ = std::make_unique<platform::ScriptTouchSource>(*engine_);
+    game_ = scene::buildGameScene(*engine_, *texts);
+    ASSERT_NE(game_.controller, nullptr);
+    game_.level->real_maxlevel = 2;
+    game_.level->real_maxlevel_newMode = 2;
+    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
+    // The cars' ground probes need the board plane, laid 0.5 s after start.
+    engine_->runFrames(36);
+}
+
+bool AttemptGame::winByDriving() {
+    GameController& gc = *game_.controller;
+    for (size_t k = 0; k < gc.arr_pos_car.size(); ++k)
+        if (gc.arr_pos_car[k]->activeSelf()) setRoute(static_cast<int>(k), {{0, 1}, {0, 2}});
+    startDriving();
+    return framesUntil([&] { return gc.is_endgame; }, 600) > 0;
+}
+
+void AttemptGame::touch(BoardPoint at, platform::TouchPhase phase) {
+    auto* camera = game_.controller->MainCam->getComponent<platform::Camera>();
+    Vec3 s = camera->worldToScreenPoint({at.x, 0, at.z}, engine_->screenSize());
+    finger_->push({true, {s.x, s.y}, phase});
+    ASSERT_TRUE(engine_->runUntil([&] { return finger_->pending() == 0; }, 10));
+}
+
+}  // namespace game::testkit

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/store_keys.h"
+#include "drive/drawline.h"
+#include "level/attempt_game.h"
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "screens/control_ui.h"
+#include "services/advertisements.h"
+
+namespace game::testkit {
+namespace {
+
+constexpr int kPanelFrames = 120;    // 2 s
+constexpr int kDeclineFrames = 300;  // 5 s
+
+class LevelAttemptTest : public AttemptGame {
+  protected:
+    void launchAt(int cur_level) {
+        store_->setInt(keys::cur_level, cur_level);
+        launchAttempt();
+    }
+    int eventsStartingWith(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& e : analytics_.events()) n += e.name.rfind(prefix, 0) == 0;
+        return n;
+    }
+    bool winAndShowPanel() {
+        return winByDriving() &&
+               framesUntil([&] { return game_.controller->UI_Win->activeSelf(); }, 200) > 0;
+    }
+};
+
+TEST_F(LevelAttemptTest, AWinAtTheLastAllowedLevelPaysButReplaysTheSameLevel) {
+    launchAt(2);
+    game_.level->maxlevel = 3;
+    ASSERT_TRUE(startMode(0));
+    const int coins = game_.level->cur_coin;
+    const int record = game_.level->cur_record;
+
+    ASSERT_TRUE(winAndShowPanel());
+    EXPECT_EQ(game_.level->cur_level, 2);
+    EXPECT_EQ(store_->getInt(keys::cur_level, -1), 2);
+    EXPECT_EQ(eventsStartingWith("next_level_"), 0);
+    EXPECT_EQ(eventCount("win_level_nomal_3"), 1);
+    EXPECT_EQ(game_.level->cur_coin, coins + 10);
+
+    game_.controller->ActionNextLevel();
+    ASSERT_TRUE(runUntilBuilt());
+    EXPECT_EQ(eventCount("start_level_nomal_3"), 2);
+    EXPECT_EQ(game_.level->cur_record, record);
+}
+
+TEST_F(LevelAttemptTest, TheBuiltInFreeCarLevelsOfferTheirCarsOnTheWinPanel) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    const auto& offers = game_.ui->list_car_free;
+    ASSERT_GE(offers.size(), 2u);
+    ASSERT_NE(offers[0], offers[1]);
+    struct Case {
+        int before_win;
+        int offered;
+    };
+    for (const Case& c : {Case{4, offers[0]}, Case{9, offers[1]}, Case{10, -1}}) {
+        SCOPED_TRACE("win at level index " + std::to_string(c.before_win));
+        game_.level->cur_level = c.before_win;
+        game_.ui->free_car_offered = -1;
+        game_.controller->ActionNextLevel();
+        ASSERT_TRUE(runUntilBuilt());
+        ASSERT_TRUE(winAndShowPanel());
+        EXPECT_EQ(game_.level->cur_level, c.before_win + 1);
+        EXPECT_EQ(game_.ui->free_car_offered, c.offered);
+    }
+}
+
+TEST_F(LevelAttemptTest, NextAfterTheLastSecondModeLevelReturnsToTheLobby) {
+    launchAt(14);
+    ASSERT_TRUE(startMode(1));
+    GameController& gc = *game_.controller;
+    ASSERT_TRUE(winAndShowPanel());
+    gc.ActionNextLevel();
+    ASSERT_TRUE(runUntilBuilt());
+    EXPECT_EQ(game_.level->cur_level_new_mode, 1);
+    EXPECT_EQ(store_->getInt(keys::cur_level_new_mode, -1), 1);
+    EXPECT_EQ(eventCount("next_level_milk_2"), 1);
+
+    ASSERT_TRUE(winAndShowPanel());
+    const size_t events = analytics_.events().size();
+    gc.ActionNextLevel();
+    EXPECT_TRUE(gc.UI_lobby->activeSelf());
+    EXPECT_FALSE(gc.UI_Win->activeSelf());
+    EXPECT_FALSE(gc.is_endgame);
+    engine_->runFrames(10);
+    EXPECT_EQ(analytics_.events().size(), events);
+    EXPECT_EQ(game_.level->cur_level_new_mode, 1);
+    EXPECT_EQ(store_->getInt(keys::cur_level_new_mode, -1), 1);
+    EXPECT_EQ(game_.level->cur_level, 14);
+}
+
+TEST_F(LevelAttemptTest, DeclineButtonsFollowThePanelByThreeSeconds) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameController& gc = *game_.controller;
+    struct Case {
+        const char* name;
+        std::function<bool()> result;  // true once the result is detected
+        GameObject* panel;
+    };
+    const Case cases[] = {
+        {"win", [&] { return winByDriving(); }, gc.UI_Win},
+        {"loss",
+         [&] {
+             gc.ShowUILose();
+             return true;
+         },
+         gc.UI_Lose},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.result());
+        int panel = framesUntil([&] { return c.panel->activeSelf(); }, 200);
+        EXPECT_NEAR(panel, kPanelFrames, 1);
+        EXPECT_FALSE(gc.btn_nothanks_win->activeSelf());
+        EXPECT_FALSE(gc.btn_nothanks_lose->activeSelf());
+        int buttons = framesUntil(
+            [&] { return gc.btn_nothanks_win->activeSelf() && gc.btn_nothanks_lose->activeSelf(); },
+            400);
+        EXPECT_NEAR(panel + buttons, kDeclineFrames, 1);
+        gc.ActionRestartLevel();
+        ASSERT_TRUE(runUntilBuilt());
+    }
+}
+
+TEST_F(LevelAttemptTest, EveryWayOnRequestsOneInterstitialAndOnlyTheRetryIsLogged) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameController& gc = *game_.controller;
+    struct Case {
+        const char* name;
+        void (GameController::*call)();
+        int retries;
+    };
+    const Case cases[] = {{"AwaitRestartLevel", &GameController::AwaitRestartLevel, 1},
+                          {"ClickButtonReplayLevel", &GameController::ClickButtonReplayLevel, 0},
+                          {"AwaitNextLevel", &GameController::AwaitNextLevel, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gc.ShowUILose();
+        ASSERT_GT(framesUntil([&] { return gc.UI_Lose->activeSelf(); }, 200), 0);
+        const int requests = Advertisements::Instance()->interstitial_requests;
+        const int retries = eventCount("retry_level_nomal_1");
+        (gc.*c.call)();
+        EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
+        EXPECT_EQ(eventCount("retry_level_nomal_1"), retries + c.retries);
+        EXPECT_FALSE(gc.UI_Lose->activeSelf());
+        ASSERT_TRUE(runUntilBuilt());
+        EXPECT_EQ(game_.level->cur_level, 0);
+    }
+}
+
+TEST_F(LevelAttemptTest, ACarOutOfTheLevelNeitherHoldsTheStartNorTheWin) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameController& gc = *game_.controller;
+    ASSERT_FALSE(gc.arr_pos_car[1]->activeSelf());
+    // A two-point path on a car in the level still holds the start.
+    setRoute(0, {{0, 1}, {0, 2}});
+    setRoute(2, {{0, 1}});
+    startDriving();
+    EXPECT_FALSE(gc.is_gamestart);
+    EXPECT_FALSE(drive(0).is_start_moving);
+
+    ASSERT_TRUE(winByDriving());
+    EXPECT_TRUE(drawline::Instants->multi_fingerPositions[1].empty());
+    EXPECT_FALSE(drive(1).is_collider_finish);
+    EXPECT_EQ(game_.level->cur_level, 1);
+}
+
+TEST_F(LevelAttemptTest, StartGameTakesTheGroundAway) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameObject& ground = *game_.controller->Ground;
+    ASSERT_TRUE(ground.activeSelf());
+    game_.controller->StartGame();
+    EXPECT_FALSE(ground.activeSelf());
+    EXPECT_FALSE(ground.getComponent<platform::BoxCollider>()->enabled());
+}
+
+TEST_F(LevelAttemptTest, SettingsToggleForTheSessionOnly) {
+    launchAt(0);
+    GameController& gc = *game_.controller;
+    Control_UI& ui = *game_.ui;
+    gc.musicSource->clip =
+        std::make_shared<platform::AudioClip>(platform::AudioClip{"music", 44100, {}});
+    gc.musicSource->play();
+    auto settings = [&] {
+        return std::vector<bool>{ui.isSound, ui.isMusic, gc.isVibration,
+                                 gc.musicSource->isPlaying()};
+    };
+    const std::vector<bool> before = settings();
+    ASSERT_EQ(before, (std::vector<bool>{true, true, true, true}));
+
+    gc.ChangeInfoSetting(0);
+    EXPECT_EQ(settings(), (std::vector<bool>{false, true, true, true}));
+    gc.ChangeInfoSetting(1);
+    EXPECT_EQ(settings(), (std::vector<bool>{false, false, true, false}));
+    gc.ChangeInfoSetting(2);
+    EXPECT_EQ(settings(), (std::vector<bool>{false, false, false, false}));
+    gc.ChangeInfoSetting(3);
+    EXPECT_EQ(settings(), (std::vector<bool>{false, false, false, false}));
+    for (int item : {0, 1, 2}) gc.ChangeInfoSetting(item);
+    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(store_->getInt(keys::vibration, -1), -1);
+}
+
+}  // namespace
+}  // namespace game::testkit
