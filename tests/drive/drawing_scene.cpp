@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/car_tags.h"
 #include "core/common.h"
 #include "drive/drawline.h"
 #include "level/control_level.h"
@@ -10,6 +11,7 @@
 #include "level/level_files.h"
 #include "level/test_game.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "screens/control_ui.h"
 
 namespace game::testkit {
@@ -42,6 +44,17 @@ void DrawingScene::SetUp() {
 
 drawline& DrawingScene::lines() const {
     return *drawline::Instants;
+}
+
+platform::LineRenderer* DrawingScene::line(int k) const {
+    for (Transform* child : game_.controller->Line_Move->transform().children())
+        if (child->gameObject().compareTag(carTag(k)))
+            return child->gameObject().getComponent<platform::LineRenderer>();
+    return nullptr;
+}
+
+const std::vector<Vec2>& DrawingScene::path(int k) const {
+    return lines().multi_fingerPositions[static_cast<size_t>(k)];
 }
 
 GameObject& DrawingScene::car(int k) const {

@@ -18,6 +18,10 @@ namespace game {
 class drawline;
 }
 
+namespace platform {
+class LineRenderer;
+}
+
 namespace game::testkit {
 
 // The real game scene on the real physics world, with a scripted finger, on the normal-mode
@@ -27,6 +31,10 @@ class DrawingScene : public ::testing::Test {
     void SetUp() override;
 
     drawline& lines() const;
+    // Car k's drawn line, or null before one was made.
+    platform::LineRenderer* line(int k) const;
+    // Car k's recorded path.
+    const std::vector<Vec2>& path(int k) const;
     GameObject& car(int k) const;
     BoardPoint carAt(int k) const;
     BoardPoint finishAt(int k) const;

@@ -28,15 +28,6 @@ float apart(Vec2 a, Vec2 b) {
 
 class Drawing : public DrawingScene {
   protected:
-    LineRenderer* line(int k) const {
-        for (Transform* child : game_.controller->Line_Move->transform().children())
-            if (child->gameObject().compareTag(carTag(k)))
-                return child->gameObject().getComponent<LineRenderer>();
-        return nullptr;
-    }
-    const std::vector<Vec2>& path(int k) const {
-        return lines().multi_fingerPositions[static_cast<size_t>(k)];
-    }
     void drawHome(int k) { drag({carAt(k), finishAt(k)}); }
 };
 

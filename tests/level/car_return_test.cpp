@@ -41,15 +41,6 @@ bool collides(const GameObject& car) {
 // The three cars of the drawing board, cars 0 and 1 with a path drawn home.
 class CarReturnScene : public DrawingScene {
   protected:
-    LineRenderer* line(int k) const {
-        for (Transform* child : game_.controller->Line_Move->transform().children())
-            if (child->gameObject().compareTag(carTag(k)))
-                return child->gameObject().getComponent<LineRenderer>();
-        return nullptr;
-    }
-    const std::vector<Vec2>& path(int k) const {
-        return lines().multi_fingerPositions[static_cast<size_t>(k)];
-    }
     Vec3 startOf(int k) const { return game_.controller->list_pos_car[static_cast<size_t>(k)]; }
     void drawTwoPaths() {
         for (int k : {0, 1}) {
