@@ -23,6 +23,9 @@ void buildPanels(Engine& engine, GameController& gc);
 
 std::vector<Template> carTemplates();
 std::vector<Template> obstacleTemplates();
+// The chasing boss (obstacle code 5) and the thief (code 9).
+Template bossTemplate();
+Template thiefTemplate();
 std::vector<Template> keyTemplates();
 // Needed-item templates for babies 0 to 3 of one item type (0 milk, 1 snack, 2 cat).
 std::vector<Template> itemTemplates(int type);

@@ -1,8 +1,6 @@
-#include "obstacles/boss_enemy.h"
 #include "obstacles/box_enemy.h"
 #include "obstacles/car_2d.h"
 #include "obstacles/car_enemy.h"
-#include "obstacles/thief_enemy.h"
 #include "obstacles/train_enemy.h"
 #include "obstacles/wall_enemy.h"
 #include "platform/physics/collider.h"
@@ -45,11 +43,11 @@ std::vector<Template> obstacleTemplates() {
         obstacle<wall_enemy>(2, "wall", {0.36f, 0.5f, 0.36f}, "wall"),
         obstacle<wall_enemy>(3, "wall", {0.36f, 0.5f, 0.36f}, "hedge"),
         decoration(),
-        obstacle<boss_enemy>(5, "boss", {0.5f, 0.5f, 0.5f}, "boss"),
+        bossTemplate(),
         obstacle<train_enemy>(6, "enemy", {0.4f, 0.4f, 1.2f}, "vehicle"),
         obstacle<car_2D>(7, "enemy", {0.6f, 0.3f, 0.4f}, "vehicle"),
         obstacle<car_2D>(8, "enemy", {0.6f, 0.3f, 0.4f}, "vehicle"),
-        obstacle<Thief_enemy>(9, "thief", {0.36f, 0.5f, 0.36f}, "thief"),
+        thiefTemplate(),
     };
 }
 
