@@ -22,6 +22,7 @@ class Sound_Manager : public Behaviour {
     void playSoundLose() { play("lose"); }
     void playSoundFinish() { play("finish"); }
     void playSoundCollider() { play("collider"); }
+    void playSoundKey() { play("key"); }
 
   private:
     void play(const char* clip);
