@@ -1,5 +1,5 @@
 // Building a level's board from its record: the grid, cars and finishes, obstacles, keys,
-// needed items and the tutorial.
+// switches with their doors, needed items and the tutorial.
 #include <algorithm>
 
 #include "core/car_tags.h"
@@ -21,6 +21,7 @@
 #include "pickups/control_baby.h"
 #include "pickups/control_key.h"
 #include "pickups/item_earn.h"
+#include "pickups/switch_door.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -122,9 +123,8 @@ void GameController::genarationLevel(
     const std::vector<std::string>& mapcar, const std::vector<std::string>& mapfinish,
     const std::vector<std::string>& arrenemy, const std::vector<std::string>& list_mapenemy,
     const std::vector<std::string>& list_enemy_move, const std::vector<std::string>& list_item_earn,
-    const std::vector<std::string>& list_map_item,
-    const std::vector<std::string>& /*list_map_switch*/,
-    const std::vector<std::string>& /*list_map_door*/, const std::string& isTutorial,
+    const std::vector<std::string>& list_map_item, const std::vector<std::string>& list_map_switch,
+    const std::vector<std::string>& list_map_door, const std::string& isTutorial,
     const std::vector<std::string>* list_item_need,
     const std::vector<std::string>* list_map_item_need) {
     Number_car_check_win = static_cast<int>(arrcar.size());
@@ -153,6 +153,7 @@ void GameController::genarationLevel(
     placeCars(arrcar, mapcar, mapfinish, isTutorial);
     placeObstacles(arrenemy, list_mapenemy, list_enemy_move);
     placeKeys(list_item_earn, list_map_item);
+    placeSwitches(list_map_switch, list_map_door);
     startTutorialZoom(isTutorial);
 
     array_item_need.clear();
@@ -267,6 +268,24 @@ void GameController::placeKeys(const std::vector<std::string>& list_item_earn,
         if (!at) continue;
         GameObject& copy = spawn(*tpl, *at);
         if (auto* key = copy.getComponent<Control_key>()) key->startEnemyMove(at->x, at->z);
+    }
+}
+
+void GameController::placeSwitches(const std::vector<std::string>& list_map_switch,
+                                   const std::vector<std::string>& list_map_door) {
+    for (size_t i = 0; i < list_map_switch.size(); ++i) {
+        if (!pre_switch) {
+            reportContentError(building_record, "mapswitch", list_map_switch[i],
+                               "no switch template");
+            return;
+        }
+        auto at = cellAt(list_map_switch, i, "mapswitch");
+        if (!at) continue;
+        const std::string* doors = entryFor(list_map_door, i, "mapdoor");
+        if (!doors) continue;
+        GameObject& copy = spawn(pre_switch, *at);
+        if (auto* gate = copy.getComponent<switch_door>())
+            gate->startPositionSwitch(at->x, at->z, *doors);
     }
 }
 

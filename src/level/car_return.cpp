@@ -9,6 +9,7 @@
 #include "obstacles/car_enemy.h"
 #include "pickups/control_key.h"
 #include "pickups/item_earn.h"
+#include "pickups/switch_door.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
@@ -46,6 +47,7 @@ void GameController::resetBoardObjects(bool arm_boss) {
         if (auto* c = o.getComponent<box_enemy>()) c->resetEnemy();
         if (auto* c = o.getComponent<Control_key>()) c->resetEnemy();
         if (auto* c = o.getComponent<Item_earn>()) c->resetEnemy();
+        if (auto* c = o.getComponent<switch_door>()) c->resetSwitch();
         if (auto* c = o.getComponent<boss_enemy>()) {
             c->resetEnemy();
             if (arm_boss) c->is_have_collider = false;

@@ -35,6 +35,7 @@ class GameController : public Behaviour {
     std::vector<Template> list_milk;
     std::vector<Template> list_bimbim;
     std::vector<Template> list_cat;
+    Template pre_switch;  // a floor switch with its doors (switch_door)
     int Total_car_level = 0;
     int Number_car_check_win = 0;
     int count_draw = 0;
@@ -158,6 +159,9 @@ class GameController : public Behaviour {
                         const std::vector<std::string>& list_enemy_move);
     void placeKeys(const std::vector<std::string>& list_item_earn,
                    const std::vector<std::string>& list_map_item);
+    // Switch i on cell list_map_switch[i], owning the doors listed in list_map_door[i].
+    void placeSwitches(const std::vector<std::string>& list_map_switch,
+                       const std::vector<std::string>& list_map_door);
     void startTutorialZoom(const std::string& isTutorial);
     void placeItemNeeds(const std::vector<std::string>& list_item_need,
                         const std::vector<std::string>& list_map_item_need);

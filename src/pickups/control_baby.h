@@ -7,16 +7,20 @@
 
 namespace game {
 
-// The baby waiting at a finish, and the bubble that shows what it needs.
+// The baby waiting at a finish, and the thought bubble that shows what it still needs.
 class Control_baby : public Behaviour {
   public:
     GameObject* cloud = nullptr;         // the need bubble
     std::vector<GameObject*> list_item;  // need icons in the bubble, by item type
-    std::vector<std::string> item_need;
+    std::vector<std::string> item_need;  // the needs last shown, as item type texts
 
+    // Shows the bubble with one icon per need, side by side in the order given.
     void setItemNeed(const std::vector<std::string>& needs);
     // A need was handed over: its icon goes, and the bubble once no icon is left.
     void hide_item(int item);
+    void hide_cloud();
+    // Icon offsets along x inside the bubble; no offsets for more than three needs.
+    static std::vector<float> CalculatePos(int length);
 };
 
 }  // namespace game

@@ -3,20 +3,26 @@
 #include "core/board_point.h"
 #include "core/engine_types.h"
 
+namespace platform {
+struct Collision;
+}  // namespace platform
+
 namespace game {
 
-// An item a baby needs (milk, snack or cat), waiting on the board for a car to pick it up.
+// An item a baby needs (milk, snack or cat), hovering on the board until a car drives into
+// it. Any car may take any item; whether it counts is decided at that car's finish.
 class Item_earn : public Behaviour {
   public:
+    bool ishavecollider = false;  // collected in this attempt
+    Template par_earn;            // collection effect, copied under the item
     BoardPoint save_pos_start;
-    int item_type = 0;            // 0 milk, 1 snack, 2 cat
-    int type_player = 0;          // the car (and baby) it belongs to
-    bool ishavecollider = false;  // picked up in this attempt
+    int item_type = -1;    // 0 milk, 1 snack, 2 cat
+    int type_player = -1;  // the baby it is meant for
 
     void startEnemyMove(float x, float z);
     void resetEnemy();
-    // Any car takes it; whether it counts is decided at that car's finish.
     void onCollisionEnter(const platform::Collision& collision) override;
+    // A collected item spins while it shrinks away.
     void update() override;
 };
 

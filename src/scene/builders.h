@@ -29,5 +29,7 @@ Template thiefTemplate();
 std::vector<Template> keyTemplates();
 // Needed-item templates for babies 0 to 3 of one item type (0 milk, 1 snack, 2 cat).
 std::vector<Template> itemTemplates(int type);
+// A floor switch with its door templates.
+Template switchTemplate();
 
 }  // namespace game::scene

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/car_tags.h"
 #include "drive/collider_car.h"
 #include "drive/move_to_line.h"
@@ -15,24 +17,26 @@ namespace game::scene {
 
 namespace {
 
-constexpr int kIconBabies = 3;
-constexpr const char* kIconLooks[] = {"milk", "snack", "cat"};
+// Icon k shows item type k / 3 (milk, snack, cat); the car shows the icon of baby b's
+// item of type t at b + 3 * t.
+constexpr int kItemIcons = 12;
+constexpr const char* kIconLooks[] = {"icon_milk", "icon_snack", "icon_cat"};
 
-// The icons shown above the car in the second mode, addressed as baby + 3 * item type.
-// Their holder is small so the icon row sits just above the car.
+// The icons shown above the car in the second mode. Their holder is small so the icon row
+// sits just above the car.
 std::vector<GameObject*> itemIcons(GameObject& root) {
     GameObject& holder = root.scene().createObject("items", &root.transform());
     holder.transform().setLocalScale({0.1f, 0.1f, 0.1f});
     std::vector<GameObject*> icons;
-    for (const char* look : kIconLooks)
-        for (int baby = 0; baby < kIconBabies; ++baby) {
-            GameObject& icon = root.scene().createObject(
-                std::string(look) + "_" + std::to_string(baby), &holder.transform());
-            icon.transform().setLocalScale({0.8f, 0.8f, 0.8f});
-            icon.addComponent<platform::Renderer>().material = &material(look);
-            icon.setActive(false);
-            icons.push_back(&icon);
-        }
+    for (int k = 0; k < kItemIcons; ++k) {
+        const char* look = kIconLooks[std::min(k / 3, 2)];
+        GameObject& icon = root.scene().createObject(std::string(look) + "_" + std::to_string(k),
+                                                     &holder.transform());
+        icon.transform().setLocalScale({0.8f, 0.8f, 0.8f});
+        icon.addComponent<platform::Renderer>().material = &material(look);
+        icon.setActive(false);
+        icons.push_back(&icon);
+    }
     return icons;
 }
 

@@ -8,6 +8,33 @@
 
 namespace game::scene {
 
+namespace {
+
+constexpr const char* kNeedIconLooks[] = {"icon_milk", "icon_snack", "icon_cat"};
+
+GameObject& needBubble(GameObject& finish) {
+    GameObject& cloud = finish.scene().createObject("cloud", &finish.transform());
+    cloud.transform().setLocalPosition({0, 0.6f, 0.45f});
+    cloud.addComponent<platform::Renderer>().material = &material("need_cloud");
+    cloud.setActive(false);
+    return cloud;
+}
+
+// One icon per item type; the bubble lays out those its baby needs.
+std::vector<GameObject*> needIcons(GameObject& cloud) {
+    std::vector<GameObject*> icons;
+    for (const char* look : kNeedIconLooks) {
+        GameObject& icon = cloud.scene().createObject(look, &cloud.transform());
+        icon.transform().setLocalScale({0.3f, 0.3f, 0.3f});
+        icon.addComponent<platform::Renderer>().material = &material(look);
+        icon.setActive(false);
+        icons.push_back(&icon);
+    }
+    return icons;
+}
+
+}  // namespace
+
 void buildFinishes(Engine& engine, GameController& gc) {
     auto& scene = engine.scene();
     for (int k = 0; k < kCarSlots; ++k) {
@@ -24,10 +51,9 @@ void buildFinishes(Engine& engine, GameController& gc) {
         scene.createObject("pad", &finish.transform());
         GameObject& baby = scene.createObject("baby", &finish.transform());
         baby.transform().setLocalPosition({0, 0.1f, 0});
-        GameObject& cloud = scene.createObject("cloud", &finish.transform());
-        cloud.transform().setLocalPosition({0, 0.6f, 0.45f});
-        cloud.setActive(false);
-        finish.addComponent<Control_baby>().cloud = &cloud;
+        auto& baby_needs = finish.addComponent<Control_baby>();
+        baby_needs.cloud = &needBubble(finish);
+        baby_needs.list_item = needIcons(*baby_needs.cloud);
         finish.setActive(false);
         gc.arr_pos_finish.push_back(&finish);
         gc.listOriginMaterialFinish.push_back(&normal);

@@ -1,0 +1,39 @@
+#include "pickups/pickup_collection.h"
+
+#include "core/car_tags.h"
+#include "platform/render/particle_effect.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kEffectName = "par_earn";
+constexpr std::string_view kIdleSparkle = "par_key";
+}  // namespace
+
+void clearCollectionEffect(GameObject& pickup) {
+    for (Transform* child : pickup.transform().children()) {
+        GameObject& o = child->gameObject();
+        if (o.name() == kEffectName) {
+            pickup.scene().destroy(o);
+        } else if (o.name() == kIdleSparkle) {
+            if (auto* sparkle = o.getComponent<platform::ParticleEffect>()) sparkle->play();
+        }
+    }
+}
+
+void showCollectionEffect(GameObject& pickup, const Template& effect) {
+    if (!effect) return;
+    GameObject& copy =
+        pickup.scene().instantiate(effect, {}, Quat::identity(), &pickup.transform());
+    copy.setName(std::string(kEffectName));
+    copy.transform().setLocalPosition({0, 0.5f, 0});
+    copy.transform().setLocalRotation(Quat::identity());
+}
+
+bool isCarTag(std::string_view tag) {
+    for (int k = 0; k < kCarSlots; ++k)
+        if (tag == carTag(k)) return true;
+    return false;
+}
+
+}  // namespace game

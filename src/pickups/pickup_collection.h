@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/engine_types.h"
+
+namespace game {
+
+// What keys and items share around being collected. Arming destroys the effect copy left
+// by an earlier collection and replays the idle sparkle; collecting leaves a new copy.
+void clearCollectionEffect(GameObject& pickup);
+void showCollectionEffect(GameObject& pickup, const Template& effect);
+// Only a car's own body collects a pickup.
+bool isCarTag(std::string_view tag);
+
+}  // namespace game
