@@ -4,20 +4,23 @@
 
 namespace game {
 
-// The hint button's pulse after repeated failures on a level. Until the decorative
-// motions arrive it only records that the pulse was asked for.
+// The hint button pulses once the player keeps failing a level, until the next level load
+// clears the failure count.
 class autoScaleHint : public Behaviour {
   public:
     static inline autoScaleHint* Instants = nullptr;
 
     float ratio_scale = 1;
     float cur_scale = 1;
-    bool is_pulsing = false;
+    bool is_pulsing = false;  // a pulse is under way; it decides on the next one itself
 
     void awake() override { Instants = this; }
     ~autoScaleHint() override;
 
     void animation();
+
+  private:
+    void pulse();
 };
 
 }  // namespace game

@@ -159,6 +159,18 @@ TEST_F(TweenTest, ZeroDurationAppliesAtTheFirstAdvanceAndLocalMoveYKeepsXAndZ) {
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
+TEST_F(TweenTest, LocalMoveZKeepsXAndY) {
+    tr.setLocalPosition({5, 6, 1});
+    tweens.localMoveZ(tr, 3, 0.5f).setEase(Ease::Linear);
+    tr.setLocalPosition({5, 7, 1});  // a move of its own meanwhile is kept
+    engine.runFrames(15);
+    EXPECT_NEAR(tr.localPosition().z, 2, kEps);
+    EXPECT_EQ(tr.localPosition().x, 5.0f);
+    EXPECT_EQ(tr.localPosition().y, 7.0f);
+    engine.runFrames(15);
+    EXPECT_EQ(tr.localPosition(), (Vec3{5, 7, 3}));
+}
+
 TEST_F(TweenTest, LoopsCarryTimeOverAndEndOnTheRightValue) {
     struct Case {
         LoopType type;
@@ -460,6 +472,21 @@ TEST_F(TweenTest, RotationTakesTheShortestWayUnlessToldToSpin) {
     EXPECT_TRUE(sameRotation(tr.localRotation(), Quat::euler(0, 0, 90)));
     tweens.advance(0.5f);
     EXPECT_TRUE(sameRotation(tr.localRotation(), Quat::euler(0, 0, 90)));  // 450 degrees
+}
+
+TEST_F(TweenTest, SpinsLandExactlySoTheNextSpinTurnsAsFarAgain) {
+    for (float turns : {-720.0f, 2880.0f, 1080.0f}) {
+        SCOPED_TRACE(turns);
+        tr.setLocalRotation(Quat::identity());
+        for (int spin = 0; spin < 3; ++spin) {
+            tweens.localRotate(tr, {0, 0, turns}, 1, RotateMode::Beyond360).setEase(Ease::Linear);
+            tweens.advance(0.0625f);
+            // A sixteenth of the time, a sixteenth of the angle from the rest.
+            EXPECT_TRUE(sameRotation(tr.localRotation(), Quat::euler(0, 0, turns / 16))) << spin;
+            tweens.advance(0.9375f);
+            EXPECT_EQ(tr.localEulerAngles().z, 0.0f) << spin;
+        }
+    }
 }
 
 TEST_F(TweenTest, JumpArcsOverTheGroundTrackAndLandsOnTheEnd) {

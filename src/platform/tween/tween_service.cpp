@@ -18,6 +18,15 @@ Accessor<Vec3> positionOf(Transform& t) {
 Accessor<Vec3> localPositionOf(Transform& t) {
     return {[&t] { return t.localPosition(); }, [&t](Vec3 v) { t.setLocalPosition(v); }};
 }
+// One coordinate of the local position; the other two stay as they are.
+Accessor<float> localCoordinateOf(Transform& t, float Vec3::*axis) {
+    return {[&t, axis] { return t.localPosition().*axis; },
+            [&t, axis](float v) {
+                Vec3 p = t.localPosition();
+                p.*axis = v;
+                t.setLocalPosition(p);
+            }};
+}
 Accessor<Vec3> localScaleOf(Transform& t) {
     return {[&t] { return t.localScale(); }, [&t](Vec3 v) { t.setLocalScale(v); }};
 }
@@ -54,14 +63,13 @@ Tween& TweenService::localMove(Transform& target, Vec3 local_position, float dur
 }
 
 Tween& TweenService::localMoveY(Transform& target, float local_y, float duration) {
-    Accessor<float> y{[&target] { return target.localPosition().y; },
-                      [&target](float v) {
-                          Vec3 p = target.localPosition();
-                          p.y = v;
-                          target.setLocalPosition(p);
-                      }};
-    return add(
-        std::make_unique<ValueTween<float>>(&target.gameObject(), std::move(y), local_y, duration));
+    return add(std::make_unique<ValueTween<float>>(
+        &target.gameObject(), localCoordinateOf(target, &Vec3::y), local_y, duration));
+}
+
+Tween& TweenService::localMoveZ(Transform& target, float local_z, float duration) {
+    return add(std::make_unique<ValueTween<float>>(
+        &target.gameObject(), localCoordinateOf(target, &Vec3::z), local_z, duration));
 }
 
 Tween& TweenService::rotate(Transform& target, Vec3 world_euler, float duration, RotateMode mode) {

@@ -32,6 +32,7 @@ class TweenService {
     Tween& move(Transform& target, Vec3 world_position, float duration);
     Tween& localMove(Transform& target, Vec3 local_position, float duration);
     Tween& localMoveY(Transform& target, float local_y, float duration);
+    Tween& localMoveZ(Transform& target, float local_z, float duration);
     // Euler angles in degrees.
     Tween& rotate(Transform& target, Vec3 world_euler, float duration,
                   RotateMode mode = RotateMode::Shortest);

@@ -5,13 +5,24 @@
 
 namespace platform {
 
+namespace {
+
+// Whole turns dropped before the angles become a rotation: sines of large angles carry
+// rounding errors, and a spin that stopped a hair short of its end would start its next
+// spin almost a turn behind.
+Vec3 withoutWholeTurns(Vec3 euler) {
+    return {std::fmod(euler.x, 360.0f), std::fmod(euler.y, 360.0f), std::fmod(euler.z, 360.0f)};
+}
+
+}  // namespace
+
 RotationTween::RotationTween(GameObject* target, Accessor<Quat> rotation, Vec3 end_euler,
                              RotateMode mode, float duration)
     : Tween(target, duration),
       rotation_(std::move(rotation)),
       mode_(mode),
       end_euler_(end_euler),
-      end_(Quat::euler(end_euler)) {}
+      end_(Quat::euler(mode == RotateMode::Beyond360 ? withoutWholeTurns(end_euler) : end_euler)) {}
 
 void RotationTween::capture() {
     start_ = rotation_.get();

@@ -1,0 +1,15 @@
+#include "obstacles/rotate_glow.h"
+
+#include "platform/tween/tween_service.h"
+
+namespace game {
+
+void rotate_glow::start() {
+    engine()
+        .tweens()
+        .rotate(transform(), Vec3{0, 0, 360}, 5, platform::RotateMode::Beyond360)
+        .setEase(platform::Ease::Linear)
+        .setLoops(-1, platform::LoopType::Restart);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/engine_types.h"
+
+namespace game {
+
+// A wheel rolling forward without end.
+class rotate_wheel : public Behaviour {
+  public:
+    void start() override;
+};
+
+}  // namespace game
