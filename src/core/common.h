@@ -31,6 +31,11 @@ class common {
     static void LogAnalyticsEventLevel(const std::string& event_name);
     static void analyticsLogEvent(const std::string& event_name, const std::string& item);
 
+    // Coin counts for display: digits grouped in threes by ",", and a short form with a
+    // K, M or B suffix whose two decimals follow a "," (1500 gives "1,50K").
+    static std::string FormatMoney(float value);
+    static std::string FormatMoneyK(float value);
+
     // Back to the launch values (a new game session in the same process, and tests).
     static void resetForLaunch();
 };

@@ -4,6 +4,7 @@
 #include "level/game_controller.h"
 #include "platform/audio/audio_source.h"
 #include "scene/builders.h"
+#include "scene/sound.h"
 #include "screens/control_ui.h"
 #include "services/advertisements.h"
 #include "services/remote_config.h"
@@ -41,9 +42,7 @@ void buildGameController(Engine& engine) {
     auto& gc = object.addComponent<GameController>();
     gc.audio = &object.addComponent<platform::AudioSource>();
     gc.musicSource = &object.addComponent<platform::AudioSource>();
-    gc.musicSource->loop = true;
-    gc.clip_baby_laugh =
-        std::make_shared<platform::AudioClip>(platform::AudioClip{"baby_laugh", 44100, {}});
+    buildSound(engine, gc);
     gc.ori_cam_x = 0;
     gc.ori_cam_y = 0;
     gc.ori_cam_size = 6;
@@ -58,6 +57,7 @@ void buildGameController(Engine& engine) {
     gc.list_milk = itemTemplates(0);
     gc.list_bimbim = itemTemplates(1);
     gc.list_cat = itemTemplates(2);
+    gc.pre_switch = switchTemplate();
     buildPanels(engine, gc);
 }
 

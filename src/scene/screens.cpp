@@ -1,48 +1,67 @@
 #include "level/game_controller.h"
-#include "platform/ui/text.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/particle_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
 #include "scene/builders.h"
+#include "scene/materials.h"
+#include "scene/ui_build.h"
+#include "scene/ui_screens.h"
 #include "screens/control_ui.h"
-#include "screens/sound_manager.h"
 
 namespace game::scene {
 
+namespace {
+
+void setHintLooks(Control_UI& ui) {
+    ui.pre_hint_line = {"hint_line", [](GameObject& root) {
+                            root.addComponent<platform::LineRenderer>().width = 0.12f;
+                        }};
+    // Hint sparkles stay until the next hint or the win clears them.
+    ui.partical_draw = {"hint_sparkle", [](GameObject& root) {
+                            auto& effect = root.addComponent<platform::ParticleEffect>();
+                            effect.duration = 0.6f;
+                            effect.loop = true;
+                            root.addComponent<platform::ParticleRenderer>().material =
+                                &material("white");
+                        }};
+    for (int k = 0; k < 4; ++k) {
+        ui.list_material_line.push_back(&material("line_" + std::to_string(k)));
+        ui.txt_draw.push_back("sparkle_" + std::to_string(k));
+    }
+}
+
+}  // namespace
+
 void buildScreens(Engine& engine) {
     auto& scene = engine.scene();
+    // First of everything that reads touches, so the screens claim theirs before the board.
+    auto& system = scene.createObject("EventSystem").addComponent<platform::UiSystem>();
+    ui::addScreenSprites(system.sprites());
+
     GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<platform::Canvas>();
     auto& ui = canvas.addComponent<Control_UI>();
-    auto panel = [&](const char* name, bool active) {
-        GameObject& object = scene.createObject(name, &canvas.transform());
-        object.setActive(active);
-        return &object;
-    };
-    panel("UI_lobby", true);
-    ui.popup_FreeCar = panel("popup_FreeCar", true);
-    ui.btn_refresh = panel("btn_refresh", true);
-    ui.btn_next_level = panel("btn_next_level", true);
-    ui.Btn_changeskin = panel("Btn_changeskin", true);
-    ui.Hints = panel("Hints", true);
+    buildLevelScreen(scene, canvas.transform(), ui);
+    buildLobby(scene, canvas.transform());
+    ui.popup_FreeCar = &scene.createObject("popup_FreeCar", &canvas.transform());
+    ui.Hints = &scene.createObject("Hints");
+    setHintLooks(ui);
     // Levels whose win offers the free car, and the outfit each offer shows.
     ui.list_car_free = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    scene.createObject("Sound_Manager").addComponent<Sound_Manager>();
+    buildMessageBox(scene);
 }
 
 void buildPanels(Engine& engine, GameController& gc) {
     auto& scene = engine.scene();
     GameObject* canvas = scene.find("Canvas");
-    Transform* parent = canvas ? &canvas->transform() : nullptr;
-    auto hidden = [&](const char* name, Transform* under) {
-        GameObject& object = scene.createObject(name, under);
-        object.setActive(false);
-        return &object;
-    };
-    gc.UI_Win = hidden("UI_Win", parent);
-    gc.UI_Lose = hidden("UI_Lose", parent);
-    gc.btn_nothanks_win = hidden("btn_nothanks_win", &gc.UI_Win->transform());
-    gc.btn_nothanks_lose = hidden("btn_nothanks_lose", &gc.UI_Lose->transform());
-    gc.lb_earn =
-        &scene.createObject("lb_earn", &gc.UI_Win->transform()).addComponent<platform::Text>();
-    gc.partical_win = hidden("partical_win", nullptr);
-    gc.UI_lobby = scene.find("UI_lobby");
+    if (!canvas) return;
+    buildWinPanel(scene, canvas->transform(), gc);
+    buildLosePanel(scene, canvas->transform(), gc);
+    gc.UI_lobby = canvas->transform().find("UI_lobby")
+                      ? &canvas->transform().find("UI_lobby")->gameObject()
+                      : nullptr;
 }
 
 }  // namespace game::scene

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/audio/null_audio_backend.h"
 #include "platform/cloud/analytics.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -59,6 +60,10 @@ class Engine {
     // The phone; a headless stand-in that counts requests unless a platform one is set.
     Device& device() { return device_ ? *device_ : headless_device_; }
     void setDevice(Device* device) { device_ = device; }
+    // Sound output; the headless recorder unless a platform backend is set, which must
+    // outlive the scene (sources stop their voices when they go).
+    AudioBackend& audio() { return audio_ ? *audio_ : headless_audio_; }
+    void setAudio(AudioBackend* audio) { audio_ = audio; }
     // Events are dropped while no analytics service is attached.
     void setAnalytics(Analytics* analytics) { analytics_ = analytics; }
     void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
@@ -88,6 +93,8 @@ class Engine {
     Analytics* analytics_ = nullptr;
     Device headless_device_;
     Device* device_ = nullptr;
+    NullAudioBackend headless_audio_;
+    AudioBackend* audio_ = nullptr;
     Engine* previous_;
     Scene scene_;
 };

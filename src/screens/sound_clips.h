@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_clip.h"
+
+namespace game {
+
+using Clip = std::shared_ptr<const platform::AudioClip>;
+
+// Every sound of the game, synthesized rather than loaded.
+struct SoundClips {
+    Clip baby_laugh, button, collider, key, finish, win, start_car, lose;
+    Clip music;  // the background loop
+};
+
+// The set the game shares, made once.
+const SoundClips& soundClips();
+// A fresh set, every sample the same each time.
+SoundClips synthesizeSoundClips();
+
+}  // namespace game
