@@ -23,18 +23,35 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
     add("finish_3", Color::rgb(254, 224, 139));
     add("finish_ok", Color::rgb(120, 200, 80));
     add("board", Color::rgb(196, 230, 170));
-    add("ground", Color::rgb(255, 255, 255, 0.0f));
-    add("box", Color::rgb(190, 140, 80));
-    add("wall", Color::rgb(150, 150, 160));
-    add("hedge", Color::rgb(70, 130, 70));
+    // The drawing surface veils the board faintly while a route is drawn.
+    add("ground", Color::rgb(255, 255, 255, 0.08f));
+    add("box", Color::rgb(205, 150, 90));
+    add("wall", Color::rgb(165, 160, 172));
+    add("hedge", Color::rgb(70, 150, 70));
+    add("door", Color::rgb(185, 120, 65));
+    add("switch_up", Color::rgb(230, 75, 70));
+    add("switch_down", Color::rgb(95, 190, 95));
+    // Moving things that crash a car are red, so they never pass for a player's car.
     add("vehicle", Color::rgb(220, 60, 60));
-    add("boss", Color::rgb(80, 40, 40));
-    add("thief", Color::rgb(60, 60, 60));
-    add("decoration", Color::rgb(90, 170, 90));
+    add("side_car_across", Color::rgb(220, 60, 60));
+    add("side_car_along", Color::rgb(200, 45, 70));
+    add("train", Color::rgb(60, 100, 200));
+    add("dog", Color::rgb(210, 160, 100));
+    add("boss", Color::rgb(150, 50, 60));
+    add("thief", Color::rgb(60, 60, 70));
+    // A parked car is grey: every bright colour belongs to a player's car.
+    add("decoration", Color::rgb(175, 178, 190));
+    add("route_mark", Color::rgb(255, 255, 255, 0.55f));
     add("key", Color::rgb(255, 210, 0));
     add("milk", Color::rgb(245, 245, 255));
-    add("snack", Color::rgb(255, 160, 60));
-    add("cat", Color::rgb(200, 120, 60));
+    add("snack", Color::rgb(225, 160, 80));
+    add("cat", Color::rgb(240, 150, 60));
+    add("icon_milk", Color::rgb(245, 245, 255));
+    add("icon_snack", Color::rgb(225, 160, 80));
+    add("icon_cat", Color::rgb(240, 150, 60));
+    add("need_cloud", Color::rgb(255, 255, 255));
+    add("shadow", Color::rgb(0, 0, 0, 0.22f));
+    add("sparkle", Color::rgb(255, 250, 220));
     return m;
 }
 }  // namespace

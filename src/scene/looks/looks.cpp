@@ -1,0 +1,63 @@
+#include "scene/looks/looks.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/car_tags.h"
+#include "platform/scene/game_object.h"
+#include "scene/looks/board.h"
+#include "scene/looks/cars.h"
+#include "scene/looks/effects.h"
+#include "scene/looks/houses.h"
+#include "scene/looks/marks.h"
+#include "scene/looks/obstacles.h"
+#include "scene/looks/pickups.h"
+#include "scene/looks/tutorial.h"
+
+namespace game::scene {
+
+namespace {
+
+using platform::LookContext;
+
+// Car k's colour is shared by the car and its start marker; the marker shows house 0
+// until a house picture is chosen for it.
+void drawCarColoured(const LookContext& ctx, int car) {
+    if (ctx.object.name().starts_with("restart_car_"))
+        looks::drawHouse(ctx, car % looks::kHousePictures);
+    else
+        looks::drawPlayerCar(ctx, car);
+}
+
+// Plain white serves several small things; each is told by its object's name.
+void drawWhite(const LookContext& ctx) {
+    std::string_view name = ctx.object.name();
+    if (name == "hand")
+        looks::drawHand(ctx);
+    else if (name == "click")
+        looks::drawTouchRing(ctx);
+    else if (name == "pulse")
+        looks::drawMarkerPulse(ctx);
+    else if (name.starts_with("vfx_collider"))
+        looks::drawContactBurst(ctx);
+    else
+        looks::drawDot(ctx);
+}
+
+}  // namespace
+
+void registerLooks(platform::Looks& looks) {
+    looks::addBoardLooks(looks);
+    looks::addFinishLooks(looks);
+    looks::addVehicleLooks(looks);
+    looks::addHouseLooks(looks);
+    looks::addObstacleLooks(looks);
+    looks::addPickupLooks(looks);
+    looks::addSparkleLooks(looks);
+    for (int k = 0; k < kCarSlots; ++k)
+        looks.add("line_" + std::to_string(k),
+                  [k](const LookContext& ctx) { drawCarColoured(ctx, k); });
+    looks.add("white", drawWhite);
+}
+
+}  // namespace game::scene

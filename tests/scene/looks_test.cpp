@@ -1,0 +1,282 @@
+#include "scene/looks/looks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "level/test_game.h"
+#include "pickups/switch_door.h"
+#include "platform/loop/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/renderer.h"
+#include "scene/builders.h"
+#include "scene/materials.h"
+
+namespace game::scene {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+
+// Keeps every triangle a look sends.
+class RecordingPainter : public platform::Painter {
+  public:
+    Vec2 size() const override { return {540, 960}; }
+    void fillTriangles(std::span<const Vec2> vertices, Color color) override {
+        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+        for (size_t k = 0; k < vertices.size(); ++k) colours_.push_back(color);
+    }
+    void drawText(std::string_view, Vec2, float, Color, platform::TextAlign) override {}
+    Vec2 measureText(std::string_view, float) override { return {}; }
+    void pushClip(platform::Rect) override {}
+    void popClip() override {}
+
+    size_t triangles() const { return vertices_.size() / 3; }
+    const std::vector<Vec2>& vertices() const { return vertices_; }
+    bool sameDrawing(const RecordingPainter& other) const {
+        return vertices_ == other.vertices_ && colours_ == other.colours_;
+    }
+
+  private:
+    std::vector<Vec2> vertices_;
+    std::vector<Color> colours_;
+};
+
+// One object dressed the way its builder dresses it, and the board half extents (world
+// units, around the object) its picture must stay inside.
+struct Case {
+    std::string look;
+    std::string name;
+    std::string tag = "";
+    Vec3 scale = {1, 1, 1};
+    Vec3 euler = {0, 0, 0};
+    Vec2 half = {};
+    std::string parent = "";
+    // -1 no particle effect, 0 a one-shot burst, 1 a looping one.
+    int particles = -1;
+};
+
+class LooksTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameObject& cam = engine_.scene().createObject("MainCam");
+        cam.transform().setLocalPosition({0, 16, 0});
+        cam.transform().setLocalEulerAngles({90, 0, 0});
+        camera_ = &cam.addComponent<platform::Camera>();
+        registerLooks(looks_);
+    }
+
+    GameObject& dress(const Case& c) {
+        auto& scene = engine_.scene();
+        platform::Transform* parent = nullptr;
+        if (!c.parent.empty()) {
+            GameObject& p = scene.createObject(c.parent);
+            p.transform().setLocalPosition(kAt);
+            parent = &p.transform();
+        }
+        GameObject& object = scene.createObject(c.name, parent);
+        if (!parent) object.transform().setLocalPosition(kAt);
+        object.setTag(c.tag);
+        object.transform().setLocalScale(c.scale);
+        object.transform().setLocalEulerAngles(c.euler);
+        if (c.particles >= 0) {
+            auto& effect = object.addComponent<platform::ParticleEffect>();
+            effect.loop = c.particles == 1;
+            effect.play();
+        }
+        return object;
+    }
+
+    // Draws `look` for the object with its renderer's material colour.
+    void paint(RecordingPainter& painter, const std::string& look, GameObject& object, Color color,
+               float time = 0.5f) {
+        auto& renderer = object.addComponent<platform::Renderer>();
+        renderer.material = &material(look);
+        const platform::LookPainter* found = looks_.find(look);
+        ASSERT_NE(found, nullptr) << look;
+        (*found)(platform::LookContext{painter, *camera_, painter.size(), object, renderer, color,
+                                       time});
+    }
+
+    static constexpr Vec3 kAt{0.7f, 0.02f, -1.3f};
+    platform::Engine engine_;
+    platform::Camera* camera_ = nullptr;
+    platform::Looks looks_;
+};
+
+TEST_F(LooksTest, EveryPictureIsDrawnCheaplyInsideItsObject) {
+    const Case cases[] = {
+        {.look = "board", .name = "board_plane", .scale = {4.6f, 1, 9.8f}, .half = {2.3f, 4.9f}},
+        {.look = "ground", .name = "Ground", .half = {2.3f, 4.9f}},
+        {.look = "line_0", .name = "car_0", .tag = "car_0", .half = {0.18f, 0.28f}},
+        {.look = "line_3",
+         .name = "car_3",
+         .tag = "car_3",
+         .euler = {0, 90, 0},
+         .half = {0.28f, 0.18f}},
+        {.look = "line_1", .name = "restart_car_1", .half = {0.25f, 0.25f}},
+        {.look = "house_0", .name = "restart_car_0", .half = {0.25f, 0.25f}},
+        {.look = "house_37", .name = "restart_car_1", .half = {0.25f, 0.25f}},
+        {.look = "house_44", .name = "restart_car_2", .half = {0.25f, 0.25f}},
+        {.look = "finish_2", .name = "finish_2", .tag = "finish_2", .half = {0.3f, 0.3f}},
+        {.look = "finish_ok", .name = "finish_1", .tag = "finish_1", .half = {0.3f, 0.3f}},
+        {.look = "box", .name = "enemy_0", .half = {0.2f, 0.2f}},
+        {.look = "wall", .name = "enemy_2", .half = {0.18f, 0.18f}},
+        {.look = "hedge", .name = "enemy_3", .half = {0.18f, 0.18f}},
+        {.look = "door", .name = "door_0", .half = {0.18f, 0.18f}},
+        {.look = "dog", .name = "dog_spine", .scale = {0.6f, 0.6f, 0.6f}, .half = {0.2f, 0.3f}},
+        {.look = "side_car_across",
+         .name = "ModelCar2D",
+         .scale = {0.3f, 0.3f, 0.3f},
+         .half = {0.3f, 0.2f}},
+        {.look = "side_car_along",
+         .name = "ModelCar2D",
+         .scale = {0.25f, 0.25f, 0.25f},
+         .euler = {90, 0, 0},
+         .half = {0.2f, 0.3f}},
+        {.look = "train", .name = "enemy_6", .half = {0.2f, 0.6f}},
+        {.look = "decoration", .name = "Body_car", .half = {0.18f, 0.28f}},
+        {.look = "car_pop_2", .name = "effect", .half = {0.2f, 0.3f}},
+        {.look = "boss", .name = "enemy_5", .half = {0.25f, 0.25f}},
+        {.look = "thief", .name = "enemy_9", .half = {0.18f, 0.18f}},
+        {.look = "key", .name = "shown", .half = {0.15f, 0.15f}},
+        {.look = "milk", .name = "shown", .half = {0.15f, 0.15f}},
+        {.look = "snack", .name = "shown", .half = {0.15f, 0.15f}},
+        {.look = "cat", .name = "shown", .half = {0.15f, 0.15f}},
+        {.look = "icon_milk",
+         .name = "icon_milk",
+         .scale = {0.3f, 0.3f, 0.3f},
+         .half = {0.15f, 0.15f}},
+        {.look = "icon_snack",
+         .name = "icon_snack",
+         .scale = {0.3f, 0.3f, 0.3f},
+         .half = {0.15f, 0.15f}},
+        {.look = "icon_cat",
+         .name = "icon_cat",
+         .scale = {0.3f, 0.3f, 0.3f},
+         .half = {0.15f, 0.15f}},
+        {.look = "switch_up", .name = "plate", .half = {0.15f, 0.15f}},
+        {.look = "switch_down", .name = "plate", .half = {0.15f, 0.15f}},
+        {.look = "shadow", .name = "shadow", .scale = {0.5f, 0.5f, 0.5f}, .half = {0.15f, 0.11f}},
+        {.look = "need_cloud", .name = "cloud", .half = {0.95f, 0.45f}},
+        {.look = "sparkle", .name = "par_earn", .half = {0.3f, 0.3f}, .particles = 0},
+        {.look = "sparkle", .name = "par_key", .half = {0.2f, 0.2f}, .particles = 1},
+        {.look = "sparkle_1", .name = "partical_draw", .half = {0.1f, 0.1f}, .particles = 0},
+        {.look = "white", .name = "hand", .half = {0.2f, 0.45f}},
+        {.look = "white", .name = "click", .scale = {1, 0, 1}, .half = {0.2f, 0.2f}},
+        {.look = "white",
+         .name = "pulse",
+         .scale = {1.4f, 0, 1.4f},
+         .half = {0.35f, 0.35f},
+         .parent = "restart_car_0"},
+        {.look = "white",
+         .name = "vfx_collider",
+         .scale = {0.4f, 0.4f, 0.4f},
+         .half = {0.36f, 0.36f},
+         .particles = 0},
+        {.look = "white", .name = "cubetest", .scale = {0.2f, 0.02f, 0.2f}, .half = {0.1f, 0.1f}},
+    };
+    // The board camera shows 12 units over 960 pixels; a pixel and a half of slack for edges.
+    constexpr float kPixelsPerUnit = 80, kSlack = 1.5f;
+    const Vec2 centre{270 + kAt.x * kPixelsPerUnit, 480 - kAt.z * kPixelsPerUnit};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look + " on " + c.name);
+        RecordingPainter painter;
+        paint(painter, c.look, dress(c), material(c.look).color);
+        EXPECT_GT(painter.triangles(), 0u);
+        EXPECT_LE(painter.triangles(), 400u);
+        for (Vec2 v : painter.vertices()) {
+            ASSERT_LE(std::abs(v.x - centre.x), c.half.x * kPixelsPerUnit + kSlack) << v.x;
+            ASSERT_LE(std::abs(v.y - centre.y), c.half.y * kPixelsPerUnit + kSlack) << v.y;
+        }
+    }
+}
+
+// Players who cannot tell the car colours apart pair a car with its finish and its house by
+// the mark they share, so the marks must differ even where the colours do not.
+TEST_F(LooksTest, CarsFinishesAndMarkersShowTheirCarsOwnMark) {
+    const Color same = Color::rgb(128, 128, 128);
+    for (const char* kind : {"car_", "finish_", "restart_car_"}) {
+        std::vector<RecordingPainter> drawn(4);
+        for (int k = 0; k < 4; ++k) {
+            std::string id = std::to_string(k);
+            std::string name = kind + id;
+            GameObject& object = engine_.scene().createObject(name);
+            object.setTag(kind == std::string("restart_car_") ? "" : name);
+            std::string look = kind == std::string("finish_") ? "finish_" + id : "line_" + id;
+            paint(drawn[static_cast<size_t>(k)], look, object, same);
+        }
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+                EXPECT_FALSE(
+                    drawn[static_cast<size_t>(a)].sameDrawing(drawn[static_cast<size_t>(b)]))
+                    << kind << a << " and " << kind << b;
+    }
+}
+
+TEST_F(LooksTest, PressingASwitchChangesItsPictureAndEveryHouseIsItsOwn) {
+    RecordingPainter up, down;
+    paint(up, "switch_up", engine_.scene().createObject("plate"), Color::rgb(90, 90, 90));
+    paint(down, "switch_down", engine_.scene().createObject("plate"), Color::rgb(90, 90, 90));
+    EXPECT_FALSE(up.sameDrawing(down));
+
+    std::vector<RecordingPainter> houses(45);
+    for (int n = 0; n < 45; ++n)
+        paint(houses[static_cast<size_t>(n)], "house_" + std::to_string(n),
+              engine_.scene().createObject("restart_car_0"), Color::rgb(90, 90, 90));
+    for (int a = 0; a < 45; ++a)
+        for (int b = a + 1; b < 45; ++b)
+            ASSERT_FALSE(houses[static_cast<size_t>(a)].sameDrawing(houses[static_cast<size_t>(b)]))
+                << "house_" << a << " and house_" << b;
+}
+
+// A renderer whose look is missing draws nothing at all, so every material the scene and
+// its templates hand out must name a registered look.
+class SceneLooksTest : public testkit::TestGame {
+  protected:
+    std::vector<std::string> missingLooks(const platform::Scene& scene) const {
+        std::vector<std::string> missing;
+        std::function<void(const GameObject&)> visit = [&](const GameObject& object) {
+            for (const auto* r : object.getComponents<platform::Renderer>()) {
+                if (!r->material || dynamic_cast<const platform::LineRenderer*>(r)) continue;
+                const auto& m = *r->material;
+                const std::string& name = m.main_texture.empty() ? m.name : m.main_texture;
+                if (!looks_.find(name)) missing.push_back(object.name() + ": " + name);
+            }
+            for (const auto* child : object.transform().children()) visit(child->gameObject());
+        };
+        for (const GameObject* root : scene.roots()) visit(*root);
+        return missing;
+    }
+    platform::Looks looks_;
+};
+
+TEST_F(SceneLooksTest, EveryMaterialOfTheSceneAndItsTemplatesHasALook) {
+    registerLooks(looks_);
+    launch();
+    ASSERT_TRUE(startMode(0));
+    EXPECT_EQ(missingLooks(engine_->scene()), std::vector<std::string>{});
+
+    platform::Engine spare;
+    std::vector<platform::Template> templates;
+    auto take = [&](std::vector<platform::Template> more) {
+        templates.insert(templates.end(), more.begin(), more.end());
+    };
+    take(carTemplates());
+    take(obstacleTemplates());
+    take(keyTemplates());
+    for (int type = 0; type < 3; ++type) take(itemTemplates(type));
+    GameObject& floor_switch = spare.scene().instantiate(switchTemplate());
+    take(floor_switch.getComponent<switch_door>()->list_door);
+    for (const auto& tpl : templates) spare.scene().instantiate(tpl);
+    EXPECT_EQ(missingLooks(spare.scene()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace game::scene
