@@ -1,6 +1,8 @@
 #include "obstacles/box_enemy.h"
 
 #include "obstacles/board_placement.h"
+#include "obstacles/car_touch.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game {
 
@@ -9,12 +11,24 @@ constexpr float kHeight = 0.3f;
 }
 
 void box_enemy::startEnemyMove(float x, float z) {
+    placeOnBoard(gameObject(), {x, z}, kHeight);
     save_pos_start = {x, z};
-    placeOnBoard(gameObject(), save_pos_start, kHeight);
+    if (rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::fullyLocked();
 }
 
 void box_enemy::resetEnemy() {
-    placeOnBoard(gameObject(), save_pos_start, kHeight);
+    if (rigidbody) {
+        rigidbody->setVelocity({});
+        rigidbody->setAngularVelocity({});
+        rigidbody->constraints = platform::RigidbodyConstraints::fullyLocked();
+    }
+    transform().setPosition({save_pos_start.x, kHeight, save_pos_start.z});
+    transform().setRotation(Quat::identity());
+}
+
+void box_enemy::onCollisionEnter(const platform::Collision& collision) {
+    bool loosens = touchedByPlayerCar(collision) || collision.gameObject->compareTag("enemy");
+    if (loosens && rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::free();
 }
 
 }  // namespace game

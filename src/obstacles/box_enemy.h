@@ -1,19 +1,25 @@
 #pragma once
 
-#include <string>
-
 #include "core/board_point.h"
 #include "core/engine_types.h"
 
+namespace platform {
+class Rigidbody;
+}
+
 namespace game {
 
-// A box that a car can push.
+// A box that stands locked until a car or a moving obstacle touches it; from then on it is
+// pushed around like any loose body, until the next reset stands it back on its cell.
 class box_enemy : public Behaviour {
   public:
     BoardPoint save_pos_start;
+    platform::Rigidbody* rigidbody = nullptr;
 
     void startEnemyMove(float x, float z);
     void resetEnemy();
+
+    void onCollisionEnter(const platform::Collision& collision) override;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 void wall_enemy::startEnemyMove(float x, float z) {
+    placeOnBoard(gameObject(), {x, z}, 0.3f);
     save_pos_start = {x, z};
-    placeOnBoard(gameObject(), save_pos_start, 0.3f);
 }
 
 }  // namespace game

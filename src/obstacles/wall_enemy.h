@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "core/board_point.h"
 #include "core/engine_types.h"
 
 namespace game {
 
-// A wall: never moves, fails a car on contact.
+// A wall: it never moves; its collider and tag stop the cars.
 class wall_enemy : public Behaviour {
   public:
     BoardPoint save_pos_start;

@@ -96,6 +96,7 @@ void PhysicsEntry::applyBodySettings(Vec3 gravity) {
     btVector3 angular = freeAxes(c.freeze_rotation_x, c.freeze_rotation_y, c.freeze_rotation_z);
     bt_body->setLinearFactor(linear);
     bt_body->setAngularFactor(angular);
+    bt_body->setDamping(std::clamp(body->drag, 0.0f, 1.0f), kAngularDamping);
     if (body->use_gravity) {
         bt_body->setFlags(bt_body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         bt_body->setGravity(toBt(gravity));

@@ -17,6 +17,9 @@ class Rigidbody : public Behaviour {
     float mass = 1;
     bool use_gravity = true;
     bool is_kinematic = false;
+    // Share of its velocity a dynamic body loses per second (0 keeps it sliding, 1 nearly
+    // stops it within a second); lets a pushed body come to rest without a floor.
+    float drag = 0;
     // Off: no contacts, no triggers and no blocking; ray casts and overlap tests still see it.
     bool detect_collisions = true;
     RigidbodyConstraints constraints;
