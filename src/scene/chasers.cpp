@@ -1,6 +1,9 @@
 #include "obstacles/boss_enemy.h"
 #include "obstacles/thief_enemy.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
 #include "scene/layers.h"
@@ -10,24 +13,52 @@ namespace game::scene {
 
 namespace {
 
-template <class Kind>
-Template chaser(int code, const char* tag, Vec3 size, const char* look) {
-    return {"enemy_" + std::to_string(code), [=](GameObject& root) {
-                root.setTag(tag);
-                root.setLayer(kObstacleLayer);
-                auto& box = root.addComponent<platform::BoxCollider>();
-                box.size = size;
-                root.addComponent<platform::Renderer>().material = &material(look);
-                root.addComponent<Kind>();
-            }};
+// A body moved by its own component through its transform: the physics only keeps it out
+// of walls and reports what it touches. Its component sets the locks.
+void chaserBody(GameObject& root, const char* tag, Vec3 size, const char* look) {
+    root.setTag(tag);
+    root.setLayer(kObstacleLayer);
+    auto& body = root.addComponent<platform::Rigidbody>();
+    body.constraints = platform::RigidbodyConstraints::fullyLocked();
+    auto& box = root.addComponent<platform::BoxCollider>();
+    box.size = size;
+    // Placed 0.1 above the ground: the box reaches down just short of it, low enough to
+    // meet the flat finish zones.
+    box.center = {0, size.y / 2 - 0.08f, 0};
+    root.addComponent<platform::Renderer>().material = &material(look);
+}
+
+platform::SkeletonAnimation& figure(GameObject& root, const char* name, const char* first) {
+    GameObject& model = root.scene().createObject(name, &root.transform());
+    model.transform().setLocalScale({0.3f, 0.3f, 0.3f});
+    auto& animation = model.addComponent<platform::SkeletonAnimation>();
+    animation.setAnimation(0, first, true);
+    return animation;
 }
 
 }  // namespace
 
-Template bossTemplate() { return chaser<boss_enemy>(5, "boss", {0.5f, 0.5f, 0.5f}, "boss"); }
+Template bossTemplate() {
+    return {"enemy_5", [](GameObject& root) {
+                chaserBody(root, "boss", {0.5f, 0.5f, 0.5f}, "boss");
+                platform::SkeletonAnimation& model = figure(root, "ske", "idle");
+                root.addComponent<boss_enemy>().ske = &model;
+            }};
+}
 
+// Tagged so that a car touching it does not crash: the thief itself decides what a car's
+// touch means.
 Template thiefTemplate() {
-    return chaser<Thief_enemy>(9, "thief", {0.36f, 0.5f, 0.36f}, "thief");
+    return {"enemy_9", [](GameObject& root) {
+                chaserBody(root, "thief", {0.36f, 0.5f, 0.36f}, "thief");
+                figure(root, "thief_spine", "run");
+                // Its points are on the board, wherever the thief walks.
+                GameObject& mark = root.scene().createObject("route", &root.transform());
+                auto& line = mark.addComponent<platform::LineRenderer>();
+                line.material = &material("route_mark");
+                line.setPositionCount(1);
+                root.addComponent<Thief_enemy>().lineRenderer = &line;
+            }};
 }
 
 }  // namespace game::scene
