@@ -68,6 +68,12 @@ void GameController::StartGameMode(int mode) {
 }
 
 void GameController::actionCreateLevel() {
+    // A thief walking off holds a finish as its child; the finishes outlive every board, so
+    // they are taken back before the placed objects go.
+    if (FinishObject)
+        for (GameObject* finish : arr_pos_finish)
+            if (finish && finish->transform().parent() != &FinishObject->transform())
+                finish->transform().setParent(&FinishObject->transform(), false);
     for (GameObject* parent : {Line_Move, Ob_enemy})
         if (parent)
             for (Transform* child : parent->transform().children())

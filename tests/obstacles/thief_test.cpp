@@ -165,6 +165,23 @@ TEST_F(ThiefTest, ReachingAFinishCarriesTheBabyOffAndLosesTheAttempt) {
     EXPECT_NEAR(panel, 2 * kFramesPerSecond, 1);
 }
 
+TEST_F(ThiefTest, RebuildingTheLevelWhileItCarriesABabyOffKeepsTheFinish) {
+    GameController& gc = *game_.controller;
+    GameObject& finish = *gc.arr_pos_finish[0];
+    Thief_enemy& thief = placeThief(cell("9_3"), "6_3");
+    thief.timeMove = 1;
+    letItWalk();
+    ASSERT_GT(framesUntil([&] { return finish.transform().parent() == &thief.transform(); },
+                          kFramesPerSecond),
+              0);
+
+    gc.actionCreateLevel();
+    engine_->runFrames(3);
+    ASSERT_EQ(gc.arr_pos_finish[0], &finish);
+    EXPECT_EQ(finish.transform().parent(), &gc.FinishObject->transform());
+    EXPECT_TRUE(finish.activeSelf());
+}
+
 TEST_F(ThiefTest, EveryThiefCriesAndStopsWhenTheLevelIsWon) {
     Thief_enemy& near_lane = placeThief(cell("12_5"), "12_6,13_6");
     Thief_enemy& other = placeThief(cell("10_7"), "11_7");

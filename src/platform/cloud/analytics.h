@@ -43,4 +43,15 @@ class MemoryAnalytics : public Analytics {
     std::vector<AnalyticsEvent> events_;
 };
 
+// Writes one log line per event ("analytics event: start_level_nomal_1") and hands the
+// event on, so a session's play can be followed in its log.
+class LoggedAnalytics : public Analytics {
+  public:
+    explicit LoggedAnalytics(Analytics& next) : next_(next) {}
+    void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) override;
+
+  private:
+    Analytics& next_;
+};
+
 }  // namespace platform
