@@ -20,4 +20,10 @@ std::optional<int> indexFromTag(std::string_view tag) {
     return parseInt(pieces[1]);
 }
 
+bool isCarTag(std::string_view tag) {
+    for (int k = 0; k < kCarSlots; ++k)
+        if (tag == carTag(k)) return true;
+    return false;
+}
+
 }  // namespace game

@@ -6,9 +6,7 @@
 namespace game {
 
 bool touchedByPlayerCar(const platform::Collision& collision) {
-    for (int k = 0; k < kCarSlots; ++k)
-        if (collision.gameObject->compareTag(carTag(k))) return true;
-    return false;
+    return collision.gameObject && isCarTag(collision.gameObject->tag());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "pickups/control_key.h"
 
+#include "core/car_tags.h"
 #include "level/game_controller.h"
 #include "obstacles/board_placement.h"
 #include "pickups/local_move_z.h"

@@ -1,5 +1,6 @@
 #include "pickups/item_earn.h"
 
+#include "core/car_tags.h"
 #include "drive/move_to_line.h"
 #include "obstacles/board_placement.h"
 #include "pickups/item_jump.h"

@@ -1,6 +1,5 @@
 #include "pickups/pickup_collection.h"
 
-#include "core/car_tags.h"
 #include "platform/render/particle_effect.h"
 
 namespace game {
@@ -28,12 +27,6 @@ void showCollectionEffect(GameObject& pickup, const Template& effect) {
     copy.setName(std::string(kEffectName));
     copy.transform().setLocalPosition({0, 0.5f, 0});
     copy.transform().setLocalRotation(Quat::identity());
-}
-
-bool isCarTag(std::string_view tag) {
-    for (int k = 0; k < kCarSlots; ++k)
-        if (tag == carTag(k)) return true;
-    return false;
 }
 
 }  // namespace game

@@ -10,7 +10,5 @@ namespace game {
 // by an earlier collection and replays the idle sparkle; collecting leaves a new copy.
 void clearCollectionEffect(GameObject& pickup);
 void showCollectionEffect(GameObject& pickup, const Template& effect);
-// Only a car's own body collects a pickup.
-bool isCarTag(std::string_view tag);
 
 }  // namespace game

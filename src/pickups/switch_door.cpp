@@ -1,5 +1,6 @@
 #include "pickups/switch_door.h"
 
+#include "core/car_tags.h"
 #include "core/content_error.h"
 #include "core/text.h"
 #include "level/game_controller.h"
