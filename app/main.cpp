@@ -10,8 +10,10 @@
 #include "level/game_controller.h"
 #include "platform/log/log.h"
 #include "platform/storage/store_location.h"
+#include "shot.h"
 #include "simulate.h"
 #include "validate_levels.h"
+#include "window_game.h"
 
 namespace {
 
@@ -20,14 +22,13 @@ struct BoardArgs {
     int level = 0;
 };
 
-// Builds one level exactly as the game does and prints it. With `set_counters` the level
-// counters are set first (the board tool); without, the saved progress decides.
-int printBoard(const app::GameOptions& options, BoardArgs args, bool set_counters) {
+// Builds one level exactly as the game does, with the level counters set first, and prints
+// it.
+int printBoard(const app::GameOptions& options, BoardArgs args) {
     std::string error;
     auto game = app::HeadlessGame::start(
         options,
         [&](platform::KeyValueStore& store) {
-            if (!set_counters) return;
             if (args.mode == 0) {
                 store.setInt(game::keys::cur_level, args.level);
             } else {
@@ -90,6 +91,19 @@ int main(int argc, char** argv) {
     sim->add_option("--max-seconds", sim_args.max_seconds, "game time limit")
         ->check(CLI::Range(0.0, 3600.0));
 
+    app::ShotArgs shot_args;
+    auto* shot =
+        cli.add_subcommand("shot", "play one level headless and save the frame at a moment");
+    shared(*shot);
+    levelChoice(*shot, shot_args.attempt.mode, shot_args.attempt.level);
+    shot->add_option("--paths", shot_args.attempt.paths,
+                     "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}");
+    shot->add_option("--at", shot_args.at, "game seconds since start")
+        ->required()
+        ->check(CLI::Range(0.0, 3600.0));
+    shot->add_option("--out", shot_args.out, "the PNG file to write")->required();
+    shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
+
     auto* validate =
         cli.add_subcommand("validate-levels", "win every record with its stored solution");
     shared(*validate);
@@ -112,11 +126,14 @@ int main(int argc, char** argv) {
         return app::validateLevels(options);
     }
 
+    if (*shot) {
+        options.store_path = store_flag.empty() ? ":memory:" : store_flag;
+        return app::takeShot(options, shot_args);
+    }
     if (*board) {
         options.store_path = store_flag.empty() ? ":memory:" : store_flag;
-        return printBoard(options, board_args, true);
+        return printBoard(options, board_args);
     }
-    // Until the window exists, playing builds the saved level and prints its board.
     options.store_path = platform::resolveStorePath(store_flag);
-    return printBoard(options, {}, false);
+    return app::playInWindow(options);
 }

@@ -84,7 +84,7 @@ std::optional<std::map<int, std::vector<game::BoardPoint>>> readPathsFile(const 
 }
 
 std::optional<SimulateResult> simulate(const GameOptions& options, const SimulateArgs& args,
-                                       std::string* error) {
+                                       std::string* error, const SimulateWatch& watch) {
     std::optional<std::map<int, std::vector<game::BoardPoint>>> file_paths;
     if (args.paths != "hint") {
         file_paths = readPathsFile(args.paths, error);
@@ -102,6 +102,7 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
         },
         error);
     if (!game) return std::nullopt;
+    if (watch.attach) watch.attach(*game);
     game::GameController& gc = *game->scene().controller;
     game::Control_level& level = *game->scene().level;
     game::Control_UI& ui = *game->scene().ui;
@@ -125,12 +126,14 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
     }
 
     int coins_paid = 0;
+    auto ended = [&] { return panelShown(gc.UI_Win) || panelShown(gc.UI_Lose); };
     bool decided = engine.runUntil(
         [&] {
             if (panelShown(gc.UI_Win)) coins_paid = gc.coin_each_level;
-            return panelShown(gc.UI_Win) || panelShown(gc.UI_Lose);
+            return watch.until ? watch.until() : ended();
         },
         std::max(0, frame_budget - static_cast<int>(engine.time().frameCount())));
+    if (watch.until) decided = ended();
 
     SimulateResult result;
     result.mode = args.mode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,12 +36,20 @@ struct SimulateResult {
     std::vector<std::string> events;
 };
 
+// A look at the attempt while it plays: `attach` runs once the game exists; with `until`
+// set, the run goes on (past the attempt's end if need be) until it holds or the time runs
+// out, instead of stopping at the win or lose panel.
+struct SimulateWatch {
+    std::function<void(HeadlessGame&)> attach;
+    std::function<bool()> until;
+};
+
 // Plays one level headless the way a player would: builds it as the board tool does, then
 // drags a scripted finger along each car's path and lets the cars drive until the win or
 // lose panel shows or the time runs out. No value, with `error` set, for bad arguments or
 // files.
 std::optional<SimulateResult> simulate(const GameOptions& options, const SimulateArgs& args,
-                                       std::string* error);
+                                       std::string* error, const SimulateWatch& watch = {});
 std::string simulateReport(const SimulateResult& result);
 
 // Reads a paths file: {"0": [[x, z], ...], "2": [...]}.

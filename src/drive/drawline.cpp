@@ -96,6 +96,8 @@ void drawline::fixedUpdate() {
         handleLift();
         return;
     }
+    // A touch that began on the screens' buttons or panels is theirs.
+    if (input.isClaimed(input.getTouch(0).finger_id)) return;
     if (!is_find_car) getCarWithTouch();
     if (input.getTouch(0).phase == platform::TouchPhase::Began && is_find_car) {
         showFinger(true);

@@ -17,7 +17,10 @@ Template boardPlane() {
     return {"board_plane", [](GameObject& root) {
                 root.setLayer(kBoardLayer);
                 root.transform().setLocalScale({4.6f, 1, 9.8f});
-                root.addComponent<platform::Renderer>().material = &material("board");
+                // The mat lies under everything placed on it, whatever was made first.
+                auto& mat = root.addComponent<platform::Renderer>();
+                mat.material = &material("board");
+                mat.sorting_order = -2;
                 // What a car's ground probe looks for: the play area itself, not the drawing
                 // surface, which is hidden between strokes.
                 auto& area = root.addComponent<platform::BoxCollider>();
@@ -45,7 +48,9 @@ void buildBoard(Engine& engine, GameController& gc) {
     // Far wider than the board (about 4 by 9), so a finger anywhere on screen finds it.
     auto& surface = ground.addComponent<platform::BoxCollider>();
     surface.size = {20, 0.02f, 20};
-    ground.addComponent<platform::Renderer>().material = &material("ground");
+    auto& veil = ground.addComponent<platform::Renderer>();
+    veil.material = &material("ground");
+    veil.sorting_order = -1;
     gc.Ground = &ground;
 
     GameObject& camera = scene.createObject("MainCam");

@@ -1,17 +1,29 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/board_point.h"
 #include "core/engine_types.h"
+#include "drive/catmull_rom.h"
+#include "platform/render/material.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
-// The in-game screen controller: what the level flow reads and switches on it. The screens
-// themselves arrive with the window.
+// The hub of the level screen: its labels, progress icons and switches, whether the board
+// may be drawn on, and the rewarded actions started from it (more coins, skipping a level,
+// the hint).
 class Control_UI : public Behaviour {
   public:
     static inline Control_UI* Instance = nullptr;
+
+    // Prices of the shop's random unlocks, by the number already bought.
+    static constexpr const char* cost_car =
+        "500,500,1000,1000,2000,2000,5000,5000,5000,5000,10000,10000,10000,10000,10000,10000,"
+        "10000,10000";
 
     bool is_load_complete = false;  // drawing is allowed
     bool is_Open_tab = false;       // a panel covers the board
@@ -20,28 +32,79 @@ class Control_UI : public Behaviour {
     int id_select_car = 0;
     std::vector<int> lvl_free;  // levels after which the free car is offered
     GameObject* popup_FreeCar = nullptr;
+    GameObject* popup_Skin = nullptr;
     GameObject* btn_refresh = nullptr;
     GameObject* btn_next_level = nullptr;
     GameObject* Btn_changeskin = nullptr;
-    GameObject* Hints = nullptr;     // parent of the hint overlay's lines
-    std::string tx_level;            // the level label
-    std::vector<int> list_car_free;  // outfits the free-car window offers
-    int free_car_offered = -1;       // what the free-car window shows, -1 closed
+    // The hint shows normal-mode solutions, so it is offered in the normal mode only.
+    GameObject* btn_hint = nullptr;
+    GameObject* Hints = nullptr;  // parent of the hint overlay's lines
+    // The level caption, and the label that shows it.
+    std::string tx_level;
+    platform::Text* lb_level = nullptr;
+    platform::Text* txt_cur_coin = nullptr;
+    platform::Text* txt_cur_coin_shop = nullptr;
+    platform::Text* txt_cost = nullptr;
+    platform::Text* lb_notice = nullptr;
+    std::vector<std::string> list_cost_car;
+    std::vector<platform::Image*> listKey;   // the five progress icons
+    std::vector<std::string> listSpriteKey;  // empty, filled
+    platform::Image* btn_vibration = nullptr;
+    std::vector<std::string> img_vibra;  // on, off
+    platform::Image* btn_sound = nullptr;
+    std::vector<std::string> img_sound;  // on, off
+    platform::Image* btn_music = nullptr;
+    std::vector<std::string> img_music;  // on, off
+    std::vector<int> list_car_free;      // outfits the free-car window offers
+    int free_car_offered = -1;           // what the free-car window shows, -1 closed
     bool chest_open = false;
 
-    void awake() override { Instance = this; }
+    // The hint overlay: one line per car in that car's colours, a sparkle on each point.
+    Template pre_hint_line;
+    Template partical_draw;
+    std::vector<const platform::Material*> list_material_line;
+    std::vector<std::string> txt_draw;
+    std::optional<CatmullRom> spline;
+
+    void awake() override;
+    void update() override;
     ~Control_UI() override {
         if (Instance == this) Instance = nullptr;
     }
 
+    void setOpenTab(bool isset) { is_Open_tab = isset; }
+    void shownotice(const std::string& texxx);
     // Shows the level label for the 1-based level number.
-    void UpdateDataUI(int level_number) { tx_level = "LEVEL " + std::to_string(level_number); }
+    void UpdateDataUI(int level);
     // The free-car window, offering `item_open`; `isOpen` unlocks it at once.
     void OpenFreeCar(bool ishow, int item_open, bool isOpen) {
         (void)isOpen;
         free_car_offered = ishow ? item_open : -1;
     }
     void OpenChest(bool open) { chest_open = open; }
+    // The outfit button: the shop panel shown or hidden; hiding redraws the chosen outfit.
+    void OpenSkin(bool ishow);
+
+    // Rewarded actions; each reward is paid only by its success operation.
+    void ReceiveMoreCoin(bool isNext);
+    void onReceiveMoreCoinSuccessNext();
+    void onReceiveMoreCoinSuccessReplay();
+    void ViewRewardToNextLevel();
+    void onViewRewardNextLevelSuccess();
+    void OpenHint(bool ishow);
+    void onShowHintSuccess();
+
+    // The vibration switch; the stored value is 1 while vibration is off.
+    void TouchVibration();
+    void setCountTimeShowMinigame();
+    void SaveListCar();
+    void save_list_of_my();
+
+  private:
+    void requestReward(int type);
+    void buttonSound();
+    void drawHintLine(size_t k, const std::vector<BoardPoint>& points);
+    Routine countTimeShowMinigame();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/input/touch.h"
@@ -15,10 +16,29 @@ class Input {
     Touch getTouch(int index) const {
         return index >= 0 && index < touchCount() ? touches_[static_cast<size_t>(index)] : Touch{};
     }
-    void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    // A claim lasts while its finger stays down: it ends when the finger is gone or begins
+    // a new touch.
+    void setTouches(std::vector<Touch> touches) {
+        std::erase_if(claimed_, [&](int finger) {
+            auto it = std::find_if(touches.begin(), touches.end(),
+                                   [&](const Touch& t) { return t.finger_id == finger; });
+            return it == touches.end() || it->phase == TouchPhase::Began;
+        });
+        touches_ = std::move(touches);
+    }
+
+    // The screens took this finger's touch (it began on a button or a panel); the board
+    // leaves it alone.
+    void claim(int finger_id) {
+        if (!isClaimed(finger_id)) claimed_.push_back(finger_id);
+    }
+    bool isClaimed(int finger_id) const {
+        return std::find(claimed_.begin(), claimed_.end(), finger_id) != claimed_.end();
+    }
 
   private:
     std::vector<Touch> touches_;
+    std::vector<int> claimed_;
 };
 
 }  // namespace platform

@@ -21,8 +21,8 @@ struct LookContext {
     Vec2 screen_size;
     const GameObject& object;
     const Renderer& renderer;
-    Color color;   // the renderer's material colour
-    float time;    // seconds since start, for looks that move by themselves
+    Color color;  // the renderer's material colour
+    float time;   // seconds since start, for looks that move by themselves
 
     // The screen pixel (origin top left) of a point given in the object's local space.
     Vec2 toScreen(Vec3 local) const;
@@ -36,7 +36,9 @@ using LookPainter = std::function<void(const LookContext&)>;
 // material's own name when it has none); the scene registers a painter for each name.
 class Looks {
   public:
-    void add(std::string name, LookPainter painter) { looks_[std::move(name)] = std::move(painter); }
+    void add(std::string name, LookPainter painter) {
+        looks_[std::move(name)] = std::move(painter);
+    }
     const LookPainter* find(const std::string& name) const {
         auto it = looks_.find(name);
         return it == looks_.end() ? nullptr : &it->second;

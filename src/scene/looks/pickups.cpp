@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/game_object.h"
 #include "scene/looks/sketch.h"
 
 namespace game::scene::looks {
@@ -112,6 +113,13 @@ void floorSwitch(const platform::LookContext& ctx, bool pressed) {
 void drawDoor(const platform::LookContext& ctx) {
     Sketch s(ctx);
     Color c = ctx.color;
+    // A door sinks into the mat when its switch is pressed: from above only the slot in the
+    // ground is left, so the player sees the way is open.
+    if (ctx.object.transform().position().y < -0.05f) {
+        s.rect({0, 0}, {0.18f, 0.18f}, Color::rgb(120, 130, 110, 0.45f));
+        s.rect({0, 0}, {0.15f, 0.15f}, Color::rgb(90, 100, 85, 0.35f));
+        return;
+    }
     s.rect({0, 0}, {0.18f, 0.18f}, shade(c, 0.55f));
     for (float x : {-0.11f, 0.0f, 0.11f}) s.rect({x, 0}, {0.048f, 0.165f}, c);
     for (float z : {-0.1f, 0.1f}) s.rect({0, z}, {0.17f, 0.022f}, shade(c, 0.75f));

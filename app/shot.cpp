@@ -1,0 +1,122 @@
+#include "shot.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "platform/render/offscreen_target.h"
+#include "platform/render/scene_renderer.h"
+
+namespace app {
+
+namespace {
+
+// Draws one frame only: the first whose time reaches the moment asked for.
+class MomentRenderer final : public platform::RenderSystem {
+  public:
+    MomentRenderer(platform::SceneRenderer& renderer, double at) : renderer_(renderer), at_(at) {}
+
+    void render(platform::Scene& scene) override {
+        if (taken_ || scene.engine().time().time() + 1e-9 < at_) return;
+        renderer_.render(scene);
+        taken_ = true;
+        seconds_ = scene.engine().time().time();
+    }
+    bool taken() const { return taken_; }
+    double seconds() const { return seconds_; }
+
+  private:
+    platform::SceneRenderer& renderer_;
+    double at_;
+    bool taken_ = false;
+    double seconds_ = 0;
+};
+
+std::optional<int> side(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 1 || value > kMaxShotSide)
+        return std::nullopt;
+    return value;
+}
+
+// Why the picture could not be written there, or nothing when it can be tried.
+std::optional<std::string> outPathProblem(const std::string& out) {
+    namespace fs = std::filesystem;
+    if (out.empty()) return "--out needs a file name";
+    std::error_code ec;
+    fs::path path(out);
+    if (fs::is_directory(path, ec)) return "--out " + out + " is a folder, not a file";
+    fs::path folder = path.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return "--out " + out + ": folder " + folder.string() + " does not exist";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> parseShotSize(std::string_view text) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = side(text.substr(0, x));
+    auto h = side(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+int takeShot(const GameOptions& options, const ShotArgs& args) {
+    auto size = parseShotSize(args.size);
+    if (!size) {
+        std::fprintf(stderr,
+                     "toytrails: bad --size \"%s\": expected WIDTHxHEIGHT, each 1 to %d pixels\n",
+                     args.size.c_str(), kMaxShotSide);
+        return 2;
+    }
+    if (auto problem = outPathProblem(args.out)) {
+        std::fprintf(stderr, "toytrails: %s\n", problem->c_str());
+        return 2;
+    }
+    std::string error;
+    if (args.attempt.paths != "hint" && !readPathsFile(args.attempt.paths, &error)) {
+        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<platform::OffscreenTarget> target;
+    try {
+        target = std::make_unique<platform::OffscreenTarget>(size->first, size->second);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "toytrails: %s\n", e.what());
+        return 1;
+    }
+    SimulateArgs attempt = args.attempt;
+    // The attempt must last at least until the moment, even past its own end.
+    attempt.max_seconds = std::max(attempt.max_seconds, args.at + 1.0);
+    std::unique_ptr<MomentRenderer> moment;
+    SimulateWatch watch;
+    watch.attach = [&](HeadlessGame& game) {
+        platform::SceneRenderer& renderer = game.drawTo(*target);
+        moment = std::make_unique<MomentRenderer>(renderer, args.at);
+        game.engine().setRenderer(moment.get());
+    };
+    watch.until = [&] { return moment && moment->taken(); };
+    auto result = simulate(options, attempt, &error, watch);
+    if (!result) {
+        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+        return 1;
+    }
+    if (!moment || !moment->taken()) {
+        std::fprintf(stderr, "toytrails: the attempt stopped before %.3f s\n", args.at);
+        return 1;
+    }
+    if (!target->savePng(args.out, &error)) {
+        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("wrote %s (%dx%d, %.3f s)\n", args.out.c_str(), size->first, size->second,
+                moment->seconds());
+    return 0;
+}
+
+}  // namespace app

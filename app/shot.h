@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "simulate.h"
+
+namespace app {
+
+struct ShotArgs {
+    SimulateArgs attempt;
+    double at = 0;  // game seconds since start
+    std::string out;
+    std::string size = "540x960";
+};
+
+inline constexpr int kMaxShotSide = 8192;
+
+// "WIDTHxHEIGHT", each side 1 to kMaxShotSide.
+std::optional<std::pair<int, int>> parseShotSize(std::string_view text);
+
+// Plays the attempt exactly as `simulate` does, draws the first frame at or after `at`
+// offscreen and writes it as a PNG file, printing one line that names the file. Returns
+// the exit status: 2 for a bad size or path, 1 when the frame could not be made.
+int takeShot(const GameOptions& options, const ShotArgs& args);
+
+}  // namespace app

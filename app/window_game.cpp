@@ -1,0 +1,82 @@
+#include "window_game.h"
+
+#include <cstdio>
+
+#include "level/game_controller.h"
+#include "platform/input/sdl_touch_source.h"
+#include "platform/render/render_backend.h"
+#include "platform/ui/button.h"
+#include "platform/window/frame_pacer.h"
+
+namespace app {
+
+namespace {
+
+// The game fingered by the window's mouse and touch screen.
+class WindowGame final : public GameAssembly {
+  public:
+    static std::unique_ptr<WindowGame> start(const GameOptions& options, std::string* error) {
+        auto game = std::unique_ptr<WindowGame>(new WindowGame());
+        bool ok = game->assemble(
+            options, {},
+            [&](platform::Engine& engine) {
+                auto source = std::make_unique<platform::SdlTouchSource>(engine);
+                game->input_ = source.get();
+                return source;
+            },
+            error);
+        if (!ok) return nullptr;
+        return game;
+    }
+
+    platform::SdlTouchSource& input() { return *input_; }
+
+  private:
+    WindowGame() = default;
+    platform::SdlTouchSource* input_ = nullptr;
+};
+
+// Back from a level goes to the lobby; back from the lobby leaves the game.
+bool backLeavesGame(game::GameController& gc) {
+    if (gc.UI_lobby && gc.UI_lobby->activeSelf()) return true;
+    gc.ShowLobby();
+    return false;
+}
+
+}  // namespace
+
+int playInWindow(const GameOptions& options) {
+    std::string error;
+    platform::WindowSettings settings;
+    // The window first: without a display there is no point reading anything.
+    auto window = platform::createRenderTarget(platform::RenderBackend::Sdl, settings, &error);
+    if (!window) {
+        std::fprintf(stderr, "toytrails: cannot play: %s\n", error.c_str());
+        return 1;
+    }
+    GameOptions heard = options;
+    heard.sound = true;
+    heard.log_events = true;
+    auto game = WindowGame::start(heard, &error);
+    if (!game) {
+        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+        return 1;
+    }
+    game->engine().setScreenSize(settings.picture);
+    game->drawTo(*window);
+    game::GameController& gc = *game->scene().controller;
+    // A lobby without buttons is no way in: then play goes straight to the saved
+    // normal-mode level.
+    if (!gc.UI_lobby || !gc.UI_lobby->getComponentInChildren<platform::Button>())
+        gc.StartGameMode(0);
+
+    platform::FramePacer pacer;
+    platform::Engine& engine = game->engine();
+    while (!game->input().quitRequested()) {
+        engine.runFrame(pacer.waitForNextFrame(engine.device().target_frame_rate));
+        if (game->input().takeBackRequest() && backLeavesGame(gc)) break;
+    }
+    return 0;
+}
+
+}  // namespace app

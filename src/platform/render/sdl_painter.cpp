@@ -1,0 +1,101 @@
+#include "platform/render/sdl_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/sdl_text.h"
+
+namespace platform {
+
+namespace {
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+Rect intersect(Rect a, Rect b) {
+    float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string font_path)
+    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer, std::move(font_path))) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter() = default;
+
+void SdlPainter::setView(Vec2 size, float scale, Vec2 offset) {
+    size_ = size;
+    scale_ = scale > 0 ? scale : 1;
+    offset_ = offset;
+    clips_.clear();
+    applyClip();
+}
+
+Rect SdlPainter::outputRect() const {
+    return {offset_.x, offset_.y, size_.x * scale_, size_.y * scale_};
+}
+
+void SdlPainter::applyClip() {
+    // The picture's own rectangle is always a clip, so nothing spills into letterbox bars.
+    Rect area = outputRect();
+    for (Rect c : clips_)
+        area = intersect(
+            area, {c.x * scale_ + offset_.x, c.y * scale_ + offset_.y, c.w * scale_, c.h * scale_});
+    SDL_Rect pixels{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)), 0,
+                    0};
+    pixels.w = static_cast<int>(std::ceil(area.x + area.w)) - pixels.x;
+    pixels.h = static_cast<int>(std::ceil(area.y + area.h)) - pixels.y;
+    clipped_out_ = area.w <= 0 || area.h <= 0;
+    if (!clipped_out_) SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void SdlPainter::pushClip(Rect clip) {
+    clips_.push_back(clip);
+    applyClip();
+}
+
+void SdlPainter::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {
+    size_t count = vertices.size() / 3 * 3;
+    if (count == 0 || clipped_out_ || color.a <= 0) return;
+    SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    std::vector<SDL_Vertex> out(count);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = {
+            {vertices[i].x * scale_ + offset_.x, vertices[i].y * scale_ + offset_.y}, c, {0, 0}};
+    SDL_RenderGeometry(renderer_, nullptr, out.data(), static_cast<int>(count), nullptr, 0);
+}
+
+void SdlPainter::drawText(std::string_view text, Vec2 anchor, float pixel_height, Color color,
+                          TextAlign align) {
+    if (clipped_out_ || pixel_height <= 0 || color.a <= 0) return;
+    SdlText::Glyphs g = text_->glyphs(text, pixel_height * scale_);
+    if (!g.texture) return;
+    float x = anchor.x * scale_ + offset_.x;
+    float w = static_cast<float>(g.width);
+    if (align == TextAlign::Center) x -= w * 0.5f;
+    if (align == TextAlign::Right) x -= w;
+    SDL_FRect dest{x, anchor.y * scale_ + offset_.y, w, static_cast<float>(g.height)};
+    SDL_SetTextureColorMod(g.texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(g.texture, channel(color.a));
+    SDL_RenderCopyF(renderer_, g.texture, nullptr, &dest);
+}
+
+Vec2 SdlPainter::measureText(std::string_view text, float pixel_height) {
+    Vec2 size;
+    if (!text_->measure(text, pixel_height * scale_, size))
+        // No font: a rough width keeps layouts sensible.
+        return {static_cast<float>(text.size()) * pixel_height * 0.55f, pixel_height};
+    return size * (1.0f / scale_);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/painter.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class SdlText;
+
+inline constexpr const char* kDefaultFontPath =
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// A painter on an SDL renderer: triangles through SDL_RenderGeometry, text through SDL_ttf
+// with one cached texture per string and size. The painter's picture of `size` pixels is
+// placed on the renderer's output by a scale and an offset, so a window can letterbox it
+// and text stays sharp on high-density screens. Without the font, one log line says so and
+// no text is drawn.
+class SdlPainter final : public Painter {
+  public:
+    SdlPainter(SDL_Renderer* renderer, std::string font_path);
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+    ~SdlPainter() override;
+
+    // Where the picture lands on the output: output = picture * scale + offset.
+    void setView(Vec2 size, float scale, Vec2 offset);
+    // The picture's rectangle on the output, in output pixels.
+    Rect outputRect() const;
+
+    Vec2 size() const override { return size_; }
+    void fillTriangles(std::span<const Vec2> vertices, Color color) override;
+    void drawText(std::string_view text, Vec2 anchor, float pixel_height, Color color,
+                  TextAlign align) override;
+    Vec2 measureText(std::string_view text, float pixel_height) override;
+    void pushClip(Rect clip) override;
+    void popClip() override;
+
+  private:
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    Vec2 size_;
+    float scale_ = 1;
+    Vec2 offset_;
+    std::vector<Rect> clips_;
+    bool clipped_out_ = false;
+    std::unique_ptr<SdlText> text_;
+};
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/render/sdl_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/log.h"
+
+namespace platform {
+
+namespace {
+
+// Strings drawn once (a countdown, a score) would otherwise pile up without end.
+constexpr size_t kMaxCachedTextures = 512;
+constexpr int kReferencePoints = 64;
+
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer, std::string font_path)
+    : renderer_(renderer), font_path_(std::move(font_path)) {}
+
+SdlText::~SdlText() {
+    clearTextures();
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    if (ttf_started_) TTF_Quit();
+}
+
+void SdlText::clearTextures() {
+    for (auto& [key, g] : textures_) SDL_DestroyTexture(g.texture);
+    textures_.clear();
+}
+
+bool SdlText::ready() {
+    if (tried_) return available_;
+    tried_ = true;
+    if (TTF_Init() != 0) {
+        log::warning(std::string("text is not drawn: the font library did not start (") +
+                     TTF_GetError() + ")");
+        return false;
+    }
+    ttf_started_ = true;
+    TTF_Font* reference = TTF_OpenFont(font_path_.c_str(), kReferencePoints);
+    if (!reference) {
+        log::warning("text is not drawn: font not found at " + font_path_);
+        return false;
+    }
+    points_per_pixel_ = static_cast<float>(kReferencePoints) /
+                        static_cast<float>(std::max(1, TTF_FontHeight(reference)));
+    fonts_[kReferencePoints] = reference;
+    available_ = true;
+    return true;
+}
+
+TTF_Font* SdlText::font(float line_height) {
+    if (!ready()) return nullptr;
+    int points = std::max(1, static_cast<int>(std::lround(line_height * points_per_pixel_)));
+    auto it = fonts_.find(points);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(font_path_.c_str(), points);
+    if (!f) return nullptr;
+    fonts_[points] = f;
+    return f;
+}
+
+SdlText::Glyphs SdlText::glyphs(std::string_view text, float line_height) {
+    if (text.empty()) return {};
+    TTF_Font* f = font(line_height);
+    if (!f) return {};
+    int points = std::max(1, static_cast<int>(std::lround(line_height * points_per_pixel_)));
+    auto key = std::make_pair(std::string(text), points);
+    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (textures_.size() >= kMaxCachedTextures) clearTextures();
+
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(f, key.first.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return {};
+    Glyphs g;
+    g.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    g.width = surface->w;
+    g.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!g.texture) return {};
+    SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    textures_.emplace(std::move(key), g);
+    return g;
+}
+
+bool SdlText::measure(std::string_view text, float line_height, Vec2& size) {
+    TTF_Font* f = font(line_height);
+    if (!f) return false;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return false;
+    size = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+}  // namespace platform

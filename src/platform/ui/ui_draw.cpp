@@ -1,0 +1,111 @@
+// Drawing the canvases: each widget's pictures, then its children, in hierarchy order.
+#include <string_view>
+#include <vector>
+
+#include "platform/render/painter_shapes.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
+
+namespace platform {
+
+namespace {
+
+Color tinted(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+std::vector<std::string_view> lines(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t from = 0;
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', from)) {
+        out.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    out.push_back(text.substr(from));
+    return out;
+}
+
+struct DrawPass {
+    Painter& painter;
+    const Sprites& sprites;
+    CanvasScale fit;
+
+    Rect onScreen(const UiNode& node) const {
+        Rect r = node.canvasRect();
+        Vec2 top_left = fit.toPainter({r.x, r.y + r.h});
+        return {top_left.x, top_left.y, r.w * fit.scale, r.h * fit.scale};
+    }
+
+    void text(const Text& label, const UiNode& node, Rect r, Color tint) const {
+        if (label.text.empty()) return;
+        float height = label.font_size * node.scale.y * fit.scale;
+        if (height <= 0) return;
+        auto rows = lines(label.text);
+        float step = height * 1.15f;
+        float total = step * static_cast<float>(rows.size() - 1) + height;
+        float x = label.align == TextAlign::Left    ? r.x
+                  : label.align == TextAlign::Right ? r.x + r.w
+                                                    : r.x + r.w / 2;
+        float y = r.y + (r.h - total) / 2;
+        for (std::string_view row : rows) {
+            painter.drawText(row, {x, y}, height, tinted(label.color, tint), label.align);
+            y += step;
+        }
+    }
+
+    void slider(const Slider& bar, Rect r, Color tint) const {
+        float radius = r.h / 2;
+        fillRoundedRect(painter, r, radius, tinted(bar.track_color, tint));
+        if (bar.value() <= 0) return;
+        Rect fill{r.x, r.y, r.w * bar.value(), r.h};
+        fillRoundedRect(painter, fill, radius, tinted(bar.fill_color, tint));
+    }
+
+    void object(const GameObject& object, const UiNode& node, Color tint) const {
+        Rect r = onScreen(node);
+        if (auto* image = object.getComponent<Image>()) {
+            Color c = tinted(image->color, tint);
+            if (image->sprite.empty())
+                fillRect(painter, r, c);
+            else if (const SpritePainter* sprite = sprites.find(image->sprite))
+                (*sprite)(painter, r, c);
+        }
+        if (auto* bar = object.getComponent<Slider>()) slider(*bar, r, tint);
+        if (auto* label = object.getComponent<Text>()) text(*label, node, r, tint);
+        bool clips = object.getComponent<ScrollView>() != nullptr;
+        if (clips) painter.pushClip(r);
+        for (Transform* child : object.transform().children()) {
+            const GameObject& c = child->gameObject();
+            if (!c.activeSelf() || c.destroyed()) continue;
+            const Button* button = c.getComponent<Button>();
+            bool pressed = button && button->pressed();
+            this->object(c, node.child(c, pressed ? button->pressed_scale : 1.0f),
+                         pressed ? tinted(tint, button->pressed_tint) : tint);
+        }
+        if (clips) painter.popClip();
+    }
+};
+
+}  // namespace
+
+void UiSystem::draw(Painter& painter) const {
+    for (GameObject* root : canvases()) {
+        const Canvas& canvas = *root->getComponent<Canvas>();
+        DrawPass pass{painter, sprites_, CanvasScale::fit(canvas.reference_size, painter.size())};
+        UiNode node;
+        node.local = {0, 0, canvas.reference_size.x, canvas.reference_size.y};
+        pass.object(*root, node, Color{});
+    }
+}
+
+void drawCanvases(Painter& painter, Scene& scene) {
+    if (const UiSystem* ui = scene.findObjectOfType<UiSystem>()) ui->draw(painter);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/input/touch.h"
+#include "platform/math/vec.h"
+#include "platform/render/painter.h"
+#include "platform/scene/component.h"
+#include "platform/scene/weak_ref.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/sprites.h"
+
+namespace platform {
+
+class Scene;
+
+// Draws the active canvases and routes touches to their widgets. It reads the touches on
+// physics steps, as the board does, and must be created before anything else that reads
+// them: a touch that begins on a widget that takes touches (a button, an interactable
+// slider, a scroll view, a raycast-target image) is claimed before the board sees it.
+class UiSystem : public Behaviour {
+  public:
+    Sprites& sprites() { return sprites_; }
+    const Sprites& sprites() const { return sprites_; }
+
+    void fixedUpdate() override;
+    // Every active canvas onto the painter, scaled into its size, in drawing order.
+    void draw(Painter& painter) const;
+
+    // Root objects carrying an active canvas, in drawing order.
+    std::vector<GameObject*> canvases() const;
+    // The topmost widget taking a touch at a touch position (screen pixels, origin bottom
+    // left) on a screen of the engine's size; null over empty screen.
+    GameObject* hitTest(Vec2 touch_position) const;
+    // Where a widget lies on its canvas, and how that canvas fits the engine's screen; false
+    // for an object under no canvas.
+    bool locate(const GameObject& object, UiNode& node, CanvasScale& scale) const;
+
+  private:
+    struct Press {
+        int finger = 0;
+        WeakRef<GameObject> button;
+        WeakRef<GameObject> slider;
+        WeakRef<GameObject> scroll;
+        Vec2 start, last;  // canvas pixels
+        bool scrolling = false;
+    };
+
+    void begin(const Touch& touch);
+    // False once the press is over.
+    bool follow(Press& press, const Touch& touch);
+    void release(Press& press, bool click);
+    Vec2 canvasPoint(const GameObject& object, Vec2 touch_position) const;
+    void scrollBy(GameObject& view, Vec2 delta) const;
+
+    Sprites sprites_;
+    std::vector<Press> presses_;
+};
+
+// The screens' overlay for the scene renderer: what the scene's UI system draws.
+void drawCanvases(Painter& painter, Scene& scene);
+
+}  // namespace platform

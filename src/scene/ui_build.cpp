@@ -1,0 +1,66 @@
+#include "scene/ui_build.h"
+
+#include "platform/ui/rect_transform.h"
+
+namespace game::scene::ui {
+
+GameObject& box(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size,
+                Vec2 at) {
+    GameObject& object = scene.createObject(name, &parent);
+    object.addComponent<platform::RectTransform>().anchorAt(anchor, size);
+    object.transform().setLocalPosition({at.x, at.y, 0});
+    return object;
+}
+
+GameObject& fill(Scene& scene, const char* name, Transform& parent, float margin) {
+    GameObject& object = scene.createObject(name, &parent);
+    object.addComponent<platform::RectTransform>().stretch(margin);
+    return object;
+}
+
+platform::Image& picture(GameObject& object, std::string sprite, platform::Color color,
+                         bool takes_touches) {
+    auto& image = object.addComponent<platform::Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycast_target = takes_touches;
+    return image;
+}
+
+platform::Text& label(GameObject& object, std::string text, float font_size,
+                      platform::Color color) {
+    auto& t = object.addComponent<platform::Text>();
+    t.text = std::move(text);
+    t.font_size = font_size;
+    t.color = color;
+    return t;
+}
+
+platform::Button& button(GameObject& object, std::string sprite, platform::Color color,
+                         std::function<void()> onClick) {
+    picture(object, std::move(sprite), color, true);
+    auto& b = object.addComponent<platform::Button>();
+    b.onClick = std::move(onClick);
+    return b;
+}
+
+GameObject& iconButton(Scene& scene, const char* name, Transform& parent, Vec2 anchor,
+                       float diameter, Vec2 at, platform::Color color, std::string icon,
+                       std::function<void()> onClick) {
+    GameObject& object = box(scene, name, parent, anchor, {diameter, diameter}, at);
+    button(object, "round", color, std::move(onClick));
+    picture(fill(scene, "icon", object.transform(), diameter * 0.2f), std::move(icon),
+            palette::white);
+    return object;
+}
+
+GameObject& captionButton(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size,
+                          Vec2 at, platform::Color color, std::string caption,
+                          std::function<void()> onClick) {
+    GameObject& object = box(scene, name, parent, anchor, size, at);
+    button(object, "button", color, std::move(onClick));
+    label(fill(scene, "caption", object.transform()), std::move(caption), size.y * 0.42f);
+    return object;
+}
+
+}  // namespace game::scene::ui

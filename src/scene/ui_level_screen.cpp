@@ -1,0 +1,88 @@
+#include "level/game_controller.h"
+#include "scene/ui_build.h"
+#include "scene/ui_screens.h"
+#include "screens/control_ui.h"
+
+namespace game::scene {
+
+using namespace ui;
+
+namespace {
+
+GameController* controller() {
+    return GameController::Instants;
+}
+
+platform::Image* iconOf(GameObject& button) {
+    Transform* icon = button.transform().find("icon");
+    return icon ? icon->gameObject().getComponent<platform::Image>() : nullptr;
+}
+
+// The small mark on buttons whose reward comes with an advertisement.
+void adBadge(Scene& scene, GameObject& button) {
+    picture(box(scene, "ad", button.transform(), kTopRight, {34, 34}, {-8, -6}), "ad",
+            palette::white);
+}
+
+void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
+    GameObject& coins = box(scene, "coin_bar", gui, kTopLeft, {150, 52}, {95, -44});
+    picture(coins, "pill", palette::bar);
+    picture(box(scene, "coin", coins.transform(), {0, 0.5f}, {40, 40}, {28, 0}), "coin",
+            palette::white);
+    ui.txt_cur_coin =
+        &label(box(scene, "txt_cur_coin", coins.transform(), kCentre, {90, 40}, {20, 0}), "0", 30);
+
+    ui.lb_level = &label(box(scene, "tx_level", gui, kTop, {240, 56}, {0, -42}), "LEVEL 1", 42);
+
+    GameObject& keys = box(scene, "listKey", gui, kTop, {170, 30}, {0, -90});
+    for (int i = 0; i < 5; ++i) {
+        GameObject& icon =
+            box(scene, "key", keys.transform(), kCentre, {30, 30}, {-68.0f + 34.0f * i, 0});
+        ui.listKey.push_back(&picture(icon, "key_empty", palette::white));
+    }
+    ui.listSpriteKey = {"key_empty", "key_filled"};
+
+    auto setting = [](int item) {
+        return [item] {
+            if (GameController* gc = controller()) gc->ChangeInfoSetting(item);
+        };
+    };
+    ui.btn_sound = iconOf(iconButton(scene, "btn_sound", gui, kTopRight, 50, {-150, -44},
+                                     palette::blue, "sound_on", setting(0)));
+    ui.img_sound = {"sound_on", "sound_off"};
+    ui.btn_music = iconOf(iconButton(scene, "btn_music", gui, kTopRight, 50, {-95, -44},
+                                     palette::blue, "music_on", setting(1)));
+    ui.img_music = {"music_on", "music_off"};
+    ui.btn_vibration =
+        iconOf(iconButton(scene, "btn_vibration", gui, kTopRight, 50, {-40, -44}, palette::blue,
+                          "vibration_on", [&ui] { ui.TouchVibration(); }));
+    ui.img_vibra = {"vibration_on", "vibration_off"};
+}
+
+// Along the bottom edge, below the board.
+void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
+    ui.btn_refresh = &iconButton(scene, "btn_refresh", gui, kBottom, 84, {-190, 60},
+                                 palette::orange, "replay", [] {
+                                     if (GameController* gc = controller())
+                                         gc->ClickButtonReplayLevel();
+                                 });
+    ui.btn_hint = &iconButton(scene, "btn_hint", gui, kBottom, 84, {-64, 60}, palette::pink, "hint",
+                              [&ui] { ui.OpenHint(true); });
+    adBadge(scene, *ui.btn_hint);
+    ui.Btn_changeskin = &iconButton(scene, "Btn_changeskin", gui, kBottom, 84, {64, 60},
+                                    palette::blue, "outfit", [&ui] { ui.OpenSkin(true); });
+    ui.btn_next_level = &iconButton(scene, "btn_next_level", gui, kBottom, 84, {190, 60},
+                                    palette::green, "skip", [&ui] { ui.ViewRewardToNextLevel(); });
+    adBadge(scene, *ui.btn_next_level);
+}
+
+}  // namespace
+
+GameObject& buildLevelScreen(Scene& scene, Transform& canvas, Control_UI& ui) {
+    GameObject& gui = fill(scene, "ob_GUI", canvas);
+    buildTopBar(scene, gui.transform(), ui);
+    buildBottomBar(scene, gui.transform(), ui);
+    return gui;
+}
+
+}  // namespace game::scene

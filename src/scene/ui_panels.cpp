@@ -1,0 +1,92 @@
+#include "level/game_controller.h"
+#include "platform/ui/canvas.h"
+#include "scene/ui_build.h"
+#include "scene/ui_screens.h"
+#include "screens/control_ui.h"
+#include "screens/message_box.h"
+
+namespace game::scene {
+
+using namespace ui;
+
+namespace {
+
+// A hidden full-screen cover that takes every touch, with a card in the middle.
+GameObject& panel(Scene& scene, const char* name, Transform& canvas, const char* title) {
+    GameObject& cover = fill(scene, name, canvas);
+    picture(cover, "", palette::dim, true);
+    cover.setActive(false);
+    GameObject& card = box(scene, "card", cover.transform(), kCentre, {440, 540});
+    picture(card, "panel", palette::white);
+    label(box(scene, "title", card.transform(), kTop, {400, 60}, {0, -64}), title, 42,
+          palette::ink);
+    return card;
+}
+
+// A quiet text button, shown late so the rewarded offer is seen first.
+GameObject& declineButton(Scene& scene, const char* name, Transform& card, const char* caption,
+                          std::function<void()> onClick) {
+    GameObject& b = box(scene, name, card, kBottom, {260, 56}, {0, 48});
+    button(b, "pill", palette::grey.withAlpha(0.25f), std::move(onClick));
+    label(fill(scene, "caption", b.transform()), caption, 28, palette::ink);
+    b.setActive(false);
+    return b;
+}
+
+void adBadge(Scene& scene, GameObject& button) {
+    picture(box(scene, "ad", button.transform(), {0, 0.5f}, {40, 40}, {44, 0}), "ad",
+            palette::white);
+}
+
+}  // namespace
+
+void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc) {
+    GameObject& card = panel(scene, "UI_Win", canvas, "LEVEL COMPLETE!");
+    gc.UI_Win = &card.transform().parent()->gameObject();
+    GameObject& earn = box(scene, "earn", card.transform(), kCentre, {220, 70}, {0, 110});
+    picture(box(scene, "coin", earn.transform(), {0, 0.5f}, {60, 60}, {34, 0}), "coin",
+            palette::white);
+    gc.lb_earn = &label(box(scene, "lb_earn", earn.transform(), kCentre, {130, 70}, {36, 0}), "+10",
+                        54, palette::ink);
+    adBadge(scene, captionButton(scene, "btn_more_coin", card.transform(), kCentre, {300, 88},
+                                 {0, -10}, palette::green, "+200", [] {
+                                     if (Control_UI* ui = Control_UI::Instance)
+                                         ui->ReceiveMoreCoin(true);
+                                 }));
+    iconButton(scene, "btn_replay_win", card.transform(), kCentre, 80, {0, -120}, palette::orange,
+               "replay", [&gc] { gc.AwaitRestartLevel(); });
+    gc.btn_nothanks_win = &declineButton(scene, "btn_nothanks_win", card.transform(), "No thanks",
+                                         [&gc] { gc.AwaitNextLevel(); });
+    GameObject& particles = scene.createObject("partical_win");
+    particles.setActive(false);
+    gc.partical_win = &particles;
+}
+
+void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc) {
+    GameObject& card = panel(scene, "UI_Lose", canvas, "OOPS!");
+    gc.UI_Lose = &card.transform().parent()->gameObject();
+    label(box(scene, "subtitle", card.transform(), kTop, {400, 40}, {0, -120}), "Try another route",
+          30, palette::ink);
+    adBadge(scene, captionButton(scene, "btn_skip_lose", card.transform(), kCentre, {300, 88},
+                                 {0, 40}, palette::green, "SKIP", [] {
+                                     if (Control_UI* ui = Control_UI::Instance)
+                                         ui->ViewRewardToNextLevel();
+                                 }));
+    captionButton(scene, "btn_replay_lose", card.transform(), kCentre, {300, 88}, {0, -70},
+                  palette::orange, "REPLAY", [&gc] { gc.AwaitRestartLevel(); });
+    gc.btn_nothanks_lose = &declineButton(scene, "btn_nothanks_lose", card.transform(), "Home",
+                                          [&gc] { gc.ShowLobby(); });
+}
+
+void buildMessageBox(Scene& scene) {
+    GameObject& canvas = scene.createObject("MessageCanvas");
+    canvas.addComponent<platform::Canvas>().sort_order = 10;
+    GameObject& message =
+        box(scene, "MessageBox", canvas.transform(), kCentre, {440, 96}, {0, 220});
+    picture(message, "pill", palette::dim);
+    auto& messages = message.addComponent<MessageBox>();
+    messages.lb_content = &label(fill(scene, "lb_content", message.transform(), 12), "", 30);
+    message.setActive(false);
+}
+
+}  // namespace game::scene

@@ -1,0 +1,23 @@
+#pragma once
+
+// The screens on the main canvas, one builder each, in drawing order.
+#include "core/engine_types.h"
+
+namespace game {
+class Control_UI;
+class GameController;
+}  // namespace game
+
+namespace game::scene {
+
+// The level screen: level label, coins, progress icons, settings switches and the replay,
+// hint, outfit and skip buttons.
+GameObject& buildLevelScreen(Scene& scene, Transform& canvas, Control_UI& ui);
+// The lobby with its two mode buttons; the second mode is locked below level index 14.
+GameObject& buildLobby(Scene& scene, Transform& canvas);
+void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc);
+void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
+// The self-hiding message box, on its own canvas above every other screen.
+void buildMessageBox(Scene& scene);
+
+}  // namespace game::scene

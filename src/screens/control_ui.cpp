@@ -1,0 +1,203 @@
+#include "screens/control_ui.h"
+
+#include <algorithm>
+
+#include "core/common.h"
+#include "core/store_keys.h"
+#include "core/text.h"
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "level/hint_paths.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/particle_renderer.h"
+#include "platform/storage/key_value_store.h"
+#include "screens/sound_manager.h"
+#include "services/advertisements.h"
+
+namespace game {
+
+namespace {
+
+// A sprite of a two-entry list: the first while `first`, else the second.
+void showState(platform::Image* image, const std::vector<std::string>& sprites, bool first) {
+    if (image && sprites.size() >= 2) image->sprite = sprites[first ? 0 : 1];
+}
+
+std::string joined(const std::vector<std::string>& codes) {
+    std::string out;
+    for (const std::string& code : codes) out += (out.empty() ? "" : ",") + code;
+    return out;
+}
+
+}  // namespace
+
+void Control_UI::awake() {
+    Instance = this;
+    engine().device().never_sleep = true;
+    engine().device().target_frame_rate = 60;
+    spline.emplace(std::vector<Vec3>(3, Vec3::zero()), 5, false);
+    list_cost_car = split(cost_car, ',');
+}
+
+void Control_UI::update() {
+    const Control_level* level = Control_level::Instance;
+    if (level) {
+        int filled = ((level->cur_level % 5) + 5) % 5;
+        for (size_t i = 0; i < listKey.size(); ++i)
+            showState(listKey[i], listSpriteKey, !(static_cast<int>(i) < filled));
+        std::string coins = std::to_string(level->cur_coin);
+        for (platform::Text* label : {txt_cur_coin, txt_cur_coin_shop})
+            if (label) label->text = coins;
+        // Past the end of the price table the last price holds.
+        if (txt_cost && !list_cost_car.empty()) {
+            size_t at = static_cast<size_t>(std::max(0, level->num_buy));
+            txt_cost->text = list_cost_car[std::min(at, list_cost_car.size() - 1)];
+        }
+    }
+    if (const GameController* gc = GameController::Instants) {
+        showState(btn_vibration, img_vibra, gc->isVibration);
+        if (btn_hint) btn_hint->setActive(gc->mode_game != 1);
+    }
+    showState(btn_sound, img_sound, isSound);
+    showState(btn_music, img_music, isMusic);
+    if (lb_level) lb_level->text = tx_level;
+}
+
+void Control_UI::shownotice(const std::string& texxx) {
+    if (lb_notice) lb_notice->text = texxx;
+}
+
+void Control_UI::UpdateDataUI(int level) {
+    tx_level = "LEVEL " + std::to_string(level);
+    if (lb_level) lb_level->text = tx_level;
+}
+
+void Control_UI::buttonSound() {
+    if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundButton();
+}
+
+void Control_UI::OpenSkin(bool ishow) {
+    buttonSound();
+    if (popup_Skin) popup_Skin->setActive(ishow);
+    if (!ishow)
+        if (GameController* gc = GameController::Instants) gc->startRoutine(gc->runAnimation(0));
+}
+
+void Control_UI::requestReward(int type) {
+    Advertisements* ads = Advertisements::Instance();
+    if (!ads) return;
+    ads->TYPE_REWARD = type;
+    ads->ShowRewardedAd();
+}
+
+void Control_UI::ReceiveMoreCoin(bool isNext) {
+    Advertisements* ads = Advertisements::Instance();
+    if (!ads) return;
+    requestReward(isNext ? ads->TYPE_MORE_COIN_NEXT : ads->TYPE_MORE_COIN_REPLAY);
+}
+
+void Control_UI::onReceiveMoreCoinSuccessNext() {
+    if (Control_level* level = Control_level::Instance) level->updateCoin(200);
+    if (GameController* gc = GameController::Instants) gc->AwaitNextLevel();
+}
+
+void Control_UI::onReceiveMoreCoinSuccessReplay() {
+    if (Control_level* level = Control_level::Instance) level->updateCoin(200);
+    if (GameController* gc = GameController::Instants) gc->AwaitRestartLevel();
+}
+
+void Control_UI::ViewRewardToNextLevel() {
+    if (Advertisements* ads = Advertisements::Instance())
+        requestReward(ads->TYPE_REWARD_NEXT_LEVEL);
+}
+
+void Control_UI::onViewRewardNextLevelSuccess() {
+    GameController* gc = GameController::Instants;
+    Control_level* level = Control_level::Instance;
+    if (gc && level && gc->mode_game == 0 && level->cur_level < level->maxlevel - 1) {
+        level->cur_level += 1;
+        gc->LogAnalyticsEventLevel("next_level_" + level->log_mode + "reward",
+                                   level->cur_level + 1);
+        engine().store().setInt(keys::cur_level, level->cur_level);
+    }
+    if (gc) gc->ActionNextLevel();
+}
+
+void Control_UI::OpenHint(bool ishow) {
+    (void)ishow;
+    if (GameController* gc = GameController::Instants; gc && gc->is_endgame) return;
+    buttonSound();
+    if (Advertisements* ads = Advertisements::Instance()) requestReward(ads->TYPE_OPEN_HINT);
+}
+
+void Control_UI::onShowHintSuccess() {
+    if (Hints)
+        for (Transform* child : Hints->transform().children()) scene().destroy(child->gameObject());
+    const Control_level* level = Control_level::Instance;
+    if (!level) return;
+    int index = level->normalRecordForCurrentLevel();
+    const auto& records = level->data_Map.dataMap;
+    if (index < 0 || index >= static_cast<int>(records.size())) return;
+    std::string name = "normal.json[" + std::to_string(index) + "]";
+    auto paths = parseHintPaths(records[static_cast<size_t>(index)].hint, name);
+    for (size_t k = 0; k < paths.size(); ++k)
+        if (!paths[k].empty()) drawHintLine(k, paths[k]);
+}
+
+void Control_UI::drawHintLine(size_t k, const std::vector<BoardPoint>& points) {
+    Transform* parent = Hints ? &Hints->transform() : nullptr;
+    GameObject& line = scene().instantiate(pre_hint_line, {}, Quat::identity());
+    line.transform().setParent(parent, false);
+    auto* renderer = line.getComponent<platform::LineRenderer>();
+    if (renderer && k < list_material_line.size()) renderer->material = list_material_line[k];
+    float h = 0.01f * static_cast<float>(k) + 0.01f;
+    std::vector<Vec3> control;
+    for (const BoardPoint& p : points) {
+        control.push_back({p.x, 0, p.z});
+        if (!partical_draw) continue;
+        GameObject& sparkle = scene().instantiate(partical_draw, {p.x, h, p.z}, Quat::identity());
+        sparkle.transform().setParent(parent, true);
+        if (auto* effect = sparkle.getComponent<platform::ParticleEffect>()) effect->play();
+        if (auto* look = sparkle.getComponent<platform::ParticleRenderer>();
+            look && k < txt_draw.size())
+            look->setMainTexture(txt_draw[k]);
+    }
+    if (!renderer || !spline) return;
+    spline->Update(control);
+    std::vector<Vec3> positions;
+    for (const CatmullRomPoint& p : spline->splinePoints)
+        positions.push_back({p.position.x, h, p.position.z});
+    renderer->setPositions(std::move(positions));
+}
+
+void Control_UI::TouchVibration() {
+    GameController* gc = GameController::Instants;
+    if (!gc) return;
+    bool was_on = gc->isVibration;
+    gc->isVibration = !was_on;
+    engine().store().setInt(keys::vibration, was_on ? 1 : 0);
+}
+
+void Control_UI::setCountTimeShowMinigame() {
+    startRoutine(countTimeShowMinigame());
+}
+
+Routine Control_UI::countTimeShowMinigame() {
+    co_await WaitSeconds(200);
+    common::ok_show_minigame = true;
+}
+
+void Control_UI::SaveListCar() {
+    if (const Control_level* level = Control_level::Instance)
+        engine().store().setString(keys::my_baby, joined(level->listMyCar));
+}
+
+void Control_UI::save_list_of_my() {
+    const Control_level* level = Control_level::Instance;
+    if (!level) return;
+    engine().store().setString(keys::my_baby, joined(level->listMyCar));
+    engine().store().setString(keys::my_house, joined(level->listMyHouse));
+}
+
+}  // namespace game

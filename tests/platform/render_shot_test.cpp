@@ -1,0 +1,101 @@
+// `toytrails shot`, run as the real binary.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t bigEndian(const std::string& bytes, size_t at) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+class ShotToolTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "shot-tool-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int shot(const std::vector<std::string>& args) {
+        std::string command = quoted(TOYTRAILS_BINARY) + " shot";
+        for (const auto& a : args) command += " " + quoted(a);
+        command += " >" + quoted((dir_ / "out").string()) + " 2>" + quoted((dir_ / "err").string());
+        int status = std::system(command.c_str());
+        out_ = slurp(dir_ / "out");
+        err_ = slurp(dir_ / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir_;
+    std::string out_, err_;
+};
+
+TEST_F(ShotToolTest, WritesAPngOfTheAskedSizeAndNamesIt) {
+    for (auto [size, w, h] : {std::tuple{"", 540u, 960u}, {"270x480", 270u, 480u}}) {
+        fs::path png = dir_ / (std::string("frame") + size + ".png");
+        std::vector<std::string> args{"--mode", "0", "--level", "0", "--at", "3", "--out", png};
+        if (*size) args.insert(args.end(), {"--size", size});
+        ASSERT_EQ(shot(args), 0) << err_;
+        EXPECT_NE(out_.find(png.string()), std::string::npos) << out_;
+        EXPECT_EQ(std::count(out_.begin(), out_.end(), '\n'), 1) << out_;
+        std::string bytes = slurp(png);
+        ASSERT_GT(bytes.size(), 24u);
+        EXPECT_EQ(bytes.substr(1, 3), "PNG");
+        EXPECT_EQ(bigEndian(bytes, 16), w);
+        EXPECT_EQ(bigEndian(bytes, 20), h);
+    }
+}
+
+TEST_F(ShotToolTest, BadSizesAndPathsAreRefusedWithExitCodeTwo) {
+    fs::path png = dir_ / "x.png";
+    struct Case {
+        std::vector<std::string> extra;
+        std::string out;
+        std::string named;  // what the message must mention
+    };
+    const Case cases[] = {
+        {{"--size", "0x100"}, png, "0x100"},
+        {{"--size", "wide"}, png, "wide"},
+        {{"--size", "100x99999"}, png, "100x99999"},
+        {{"--size", "100x"}, png, "100x"},
+        {{}, (dir_ / "missing" / "x.png").string(), "missing"},
+        {{}, dir_.string(), dir_.string()},
+        {{"--paths", (dir_ / "none.json").string()}, png, "none.json"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--mode", "0", "--level", "0", "--at", "1", "--out", c.out};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(shot(args), 2) << c.named;
+        EXPECT_NE(err_.find(c.named), std::string::npos) << err_;
+        EXPECT_FALSE(fs::exists(png));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/store_keys.h"
+#include "drive/drawline.h"
+#include "level/control_level.h"
+#include "level/game_controller.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
+#include "screens/control_ui.h"
+#include "screens/screen_game.h"
+#include "services/advertisements.h"
+
+namespace game::testkit {
+namespace {
+
+struct ProgressCase {
+    int cur_level;
+    int filled;
+};
+
+class LevelScreenProgress : public ScreenGame,
+                            public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(LevelScreenProgress, ShowsTheLevelCoinsAndOneIconPerLevelWonSinceTheLastFifth) {
+    store_->setInt(keys::cur_level, GetParam().cur_level);
+    store_->setInt(keys::coin, 37);
+    launchAttempt();
+    ASSERT_TRUE(startMode(0));
+    engine_->runFrames(1);
+    Control_UI& ui = *game_.ui;
+    EXPECT_EQ(ui.lb_level->text, "LEVEL " + std::to_string(GetParam().cur_level + 1));
+    EXPECT_EQ(ui.txt_cur_coin->text, "37");
+    ASSERT_EQ(ui.listKey.size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ui.listKey[static_cast<size_t>(i)]->sprite,
+                  i < GetParam().filled ? "key_filled" : "key_empty")
+            << "icon " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScreenProgress,
+                         ::testing::Values(ProgressCase{0, 0}, ProgressCase{4, 4},
+                                           ProgressCase{7, 2}, ProgressCase{10, 0}),
+                         [](const auto& info) {
+                             return "level_" + std::to_string(info.param.cur_level);
+                         });
+
+class LevelScreenButtons : public ScreenGame {
+  protected:
+    void SetUp() override {
+        ScreenGame::SetUp();
+        launchAttempt();
+        ASSERT_TRUE(startMode(0));
+        engine_->runFrames(1);
+    }
+    const std::string& icon(const char* button) {
+        return screen(std::string("ob_GUI/") + button + "/icon")
+            .getComponent<platform::Image>()
+            ->sprite;
+    }
+};
+
+TEST_F(LevelScreenButtons, SoundAndMusicSwitchesToggleForTheSessionOnly) {
+    Control_UI& ui = *game_.ui;
+    tap(screen("ob_GUI/btn_sound"));
+    tap(screen("ob_GUI/btn_music"));
+    engine_->runFrames(1);
+    EXPECT_FALSE(ui.isSound);
+    EXPECT_FALSE(ui.isMusic);
+    EXPECT_EQ(icon("btn_sound"), "sound_off");
+    EXPECT_EQ(icon("btn_music"), "music_off");
+    tap(screen("ob_GUI/btn_sound"));
+    engine_->runFrames(1);
+    EXPECT_TRUE(ui.isSound);
+    EXPECT_FALSE(ui.isMusic);
+    EXPECT_EQ(icon("btn_sound"), "sound_on");
+    EXPECT_EQ(store_->getInt(keys::vibration, -1), -1);
+}
+
+TEST_F(LevelScreenButtons, TheVibrationSwitchStoresOneWhileVibrationIsOff) {
+    GameController& gc = *game_.controller;
+    ASSERT_TRUE(gc.isVibration);
+    EXPECT_EQ(icon("btn_vibration"), "vibration_on");
+    tap(screen("ob_GUI/btn_vibration"));
+    engine_->runFrames(1);
+    EXPECT_FALSE(gc.isVibration);
+    EXPECT_EQ(store_->getInt(keys::vibration, -1), 1);
+    EXPECT_EQ(icon("btn_vibration"), "vibration_off");
+    tap(screen("ob_GUI/btn_vibration"));
+    engine_->runFrames(1);
+    EXPECT_TRUE(gc.isVibration);
+    EXPECT_EQ(store_->getInt(keys::vibration, -1), 0);
+    EXPECT_EQ(icon("btn_vibration"), "vibration_on");
+}
+
+TEST_F(ScreenGame, AStoredVibrationOffStartsWithTheSwitchOff) {
+    store_->setInt(keys::vibration, 1);
+    launchAttempt();
+    EXPECT_FALSE(game_.controller->isVibration);
+    EXPECT_EQ(screen("ob_GUI/btn_vibration/icon").getComponent<platform::Image>()->sprite,
+              "vibration_off");
+}
+
+TEST_F(LevelScreenButtons, AFingerOnAButtonAboveACarNeverPicksTheCar) {
+    ASSERT_TRUE(engine_->runUntil([&] { return game_.ui->is_load_complete; }, 300));
+    GameObject& sound = screen("ob_GUI/btn_sound");
+    Vec2 at = touchPointOf(sound);
+    // Car 0 moved under the button, where the finger meets the board.
+    auto* camera = game_.controller->MainCam->getComponent<platform::Camera>();
+    platform::Ray ray = camera->screenPointToRay(at, engine_->screenSize());
+    Vec3 ground = ray.point(-ray.origin.y / ray.direction.y);
+    Transform& car = game_.controller->arr_pos_car[0]->transform();
+    car.setPosition({ground.x, car.position().y, ground.z});
+
+    finger_->push({true, at, platform::TouchPhase::Began});
+    ASSERT_TRUE(engine_->runUntil([&] { return finger_->pending() == 0; }, 10));
+    EXPECT_FALSE(drawline::Instants->is_find_car);
+    finger_->push({true, at, platform::TouchPhase::Ended});
+    engine_->runFrames(3);
+    EXPECT_FALSE(drawline::Instants->is_have_drawing);
+    EXPECT_FALSE(game_.ui->isSound);
+}
+
+TEST_F(LevelScreenButtons, SkipIsPaidByARewardAndBuildsTheNextLevel) {
+    Advertisements& ads = *Advertisements::Instance();
+    const int rewarded = ads.rewarded_requests;
+    tap(screen("ob_GUI/btn_next_level"));
+    ASSERT_TRUE(runUntilBuilt());
+    EXPECT_EQ(ads.rewarded_requests, rewarded + 1);
+    EXPECT_EQ(ads.TYPE_REWARD, 0);
+    EXPECT_EQ(game_.level->cur_level, 1);
+    EXPECT_EQ(store_->getInt(keys::cur_level, -1), 1);
+    const auto& events = analytics_.events();
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[events.size() - 2].name, "next_level_nomal_reward");
+    ASSERT_EQ(events[events.size() - 2].parameters.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(events[events.size() - 2].parameters[0].value), "2");
+    EXPECT_EQ(events.back().name, "start_level_nomal_2");
+    EXPECT_EQ(game_.ui->lb_level->text, "LEVEL 2");
+}
+
+TEST_F(LevelScreenButtons, ReplayRebuildsTheLevelBehindAnInterstitialRequest) {
+    const int requests = Advertisements::Instance()->interstitial_requests;
+    const int record = game_.level->cur_record;
+    tap(screen("ob_GUI/btn_refresh"));
+    ASSERT_TRUE(runUntilBuilt());
+    EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
+    EXPECT_EQ(game_.level->cur_record, record);
+    EXPECT_EQ(analytics_.events().back().name, "start_level_nomal_1");
+}
+
+TEST_F(LevelScreenButtons, TheHintDrawsEachStoredPathInItsCarsColours) {
+    Control_UI& ui = *game_.ui;
+    game_.level->data_Map.dataMap[static_cast<size_t>(game_.level->cur_record)].hint =
+        "0_1,0.5_1.5,1_2//-1_0,-1_1";
+    tap(screen("ob_GUI/btn_hint"));
+    engine_->runFrames(1);
+    std::vector<const platform::LineRenderer*> lines;
+    int sparkles = 0;
+    for (Transform* child : ui.Hints->transform().children()) {
+        if (auto* line = child->gameObject().getComponent<platform::LineRenderer>())
+            lines.push_back(line);
+        sparkles += child->gameObject().getComponent<platform::ParticleEffect>() != nullptr;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(sparkles, 5);
+    EXPECT_EQ(lines[0]->material, ui.list_material_line[0]);
+    EXPECT_EQ(lines[1]->material, ui.list_material_line[2]);
+    ASSERT_GT(lines[1]->positionCount(), 1);
+    EXPECT_FLOAT_EQ(lines[0]->position(0).y, 0.01f);
+    EXPECT_FLOAT_EQ(lines[1]->position(0).y, 0.03f);
+
+    // A second hint replaces the first.
+    tap(screen("ob_GUI/btn_hint"));
+    engine_->runFrames(1);
+    EXPECT_EQ(ui.Hints->transform().childCount(), 7);
+}
+
+TEST_F(ScreenGame, TheHintIsOfferedInTheNormalModeOnly) {
+    store_->setInt(keys::cur_level, 14);
+    launchAttempt();
+    ASSERT_TRUE(startMode(1));
+    engine_->runFrames(1);
+    EXPECT_FALSE(shown(game_.ui->btn_hint));
+    EXPECT_TRUE(shown(game_.ui->btn_next_level));
+}
+
+}  // namespace
+}  // namespace game::testkit
