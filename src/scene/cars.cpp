@@ -10,6 +10,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
+#include "scene/figures.h"
 #include "scene/layers.h"
 #include "scene/materials.h"
 
@@ -54,11 +55,9 @@ void buildCar(GameObject& root, int k) {
     box.center = {0, 0.15f, 0};
     root.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
 
-    GameObject& figure = scene.createObject("Persion_Spine", &root.transform());
+    GameObject& figure = addFigure(root, FigureKind::Rider, "Persion_Spine", 0.3f);
     figure.transform().setLocalPosition({0, 0.3f, 0});
-    figure.transform().setLocalScale({0.3f, 0.3f, 0.3f});
-    figure.addComponent<platform::SkeletonAnimation>().setAnimation(0, "idle", true);
-    figure.addComponent<platform::Renderer>().sorting_order = 2;
+    figure.getComponent<platform::Renderer>()->sorting_order = 2;
 
     GameObject& home = scene.createObject("Effect_Home", &root.transform());
     home.addComponent<platform::ParticleEffect>();

@@ -6,6 +6,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
+#include "scene/figures.h"
 #include "scene/layers.h"
 #include "scene/materials.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // A body moved by its own component through its transform: the physics only keeps it out
 // of walls and reports what it touches. Its component sets the locks.
-void chaserBody(GameObject& root, const char* tag, Vec3 size, const char* look) {
+void chaserBody(GameObject& root, const char* tag, Vec3 size) {
     root.setTag(tag);
     root.setLayer(kObstacleLayer);
     auto& body = root.addComponent<platform::Rigidbody>();
@@ -25,23 +26,20 @@ void chaserBody(GameObject& root, const char* tag, Vec3 size, const char* look) 
     // Placed 0.1 above the ground: the box reaches down just short of it, low enough to
     // meet the flat finish zones.
     box.center = {0, size.y / 2 - 0.08f, 0};
-    root.addComponent<platform::Renderer>().material = &material(look);
 }
 
-platform::SkeletonAnimation& figure(GameObject& root, const char* name, const char* first) {
-    GameObject& model = root.scene().createObject(name, &root.transform());
-    model.transform().setLocalScale({0.3f, 0.3f, 0.3f});
-    auto& animation = model.addComponent<platform::SkeletonAnimation>();
-    animation.setAnimation(0, first, true);
-    return animation;
+// The animated figure is what the player sees of a chaser.
+platform::SkeletonAnimation& figure(GameObject& root, const char* name, FigureKind kind,
+                                    float scale) {
+    return *addFigure(root, kind, name, scale).getComponent<platform::SkeletonAnimation>();
 }
 
 }  // namespace
 
 Template bossTemplate() {
     return {"enemy_5", [](GameObject& root) {
-                chaserBody(root, "boss", {0.5f, 0.5f, 0.5f}, "boss");
-                platform::SkeletonAnimation& model = figure(root, "ske", "idle");
+                chaserBody(root, "boss", {0.5f, 0.5f, 0.5f});
+                platform::SkeletonAnimation& model = figure(root, "ske", FigureKind::Boss, 0.5f);
                 root.addComponent<boss_enemy>().ske = &model;
             }};
 }
@@ -50,8 +48,8 @@ Template bossTemplate() {
 // touch means.
 Template thiefTemplate() {
     return {"enemy_9", [](GameObject& root) {
-                chaserBody(root, "thief", {0.36f, 0.5f, 0.36f}, "thief");
-                figure(root, "thief_spine", "run");
+                chaserBody(root, "thief", {0.36f, 0.5f, 0.36f});
+                figure(root, "thief_spine", FigureKind::Thief, 0.3f);
                 // Its points are on the board, wherever the thief walks.
                 GameObject& mark = root.scene().createObject("route", &root.transform());
                 auto& line = mark.addComponent<platform::LineRenderer>();

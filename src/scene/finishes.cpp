@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
+#include "scene/figures.h"
 #include "scene/materials.h"
 
 namespace game::scene {
@@ -49,7 +50,7 @@ void buildFinishes(Engine& engine, GameController& gc) {
         finish.addComponent<platform::Renderer>().material = &normal;
         // Child 0 is the pad, child 1 the baby, child 2 the need bubble.
         scene.createObject("pad", &finish.transform());
-        GameObject& baby = scene.createObject("baby", &finish.transform());
+        GameObject& baby = addFigure(finish, FigureKind::Baby, "baby", 0.4f);
         baby.transform().setLocalPosition({0, 0.1f, 0});
         auto& baby_needs = finish.addComponent<Control_baby>();
         baby_needs.cloud = &needBubble(finish);

@@ -11,6 +11,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
+#include "scene/figures.h"
 #include "scene/layers.h"
 #include "scene/materials.h"
 
@@ -99,10 +100,7 @@ Template animal() {
                 solid(root, "enemy", size, kClearOfGround + size.y / 2);
                 vehicleBody(root);
                 // The figure faces -x; the patrol mirrors it to face where it walks.
-                GameObject& figure = child(root, "dog_spine");
-                figure.transform().setLocalScale({0.6f, 0.6f, 0.6f});
-                figure.addComponent<platform::SkeletonAnimation>().setAnimation(0, "idle", true);
-                figure.addComponent<Renderer>().material = &material("dog");
+                addFigure(root, FigureKind::Dog, "dog_spine", 0.6f);
                 root.addComponent<car_enemy>().lineRenderer = &routeMark(root);
             }};
 }

@@ -8,6 +8,7 @@
 #include "scene/looks/board.h"
 #include "scene/looks/cars.h"
 #include "scene/looks/effects.h"
+#include "scene/looks/figures.h"
 #include "scene/looks/houses.h"
 #include "scene/looks/marks.h"
 #include "scene/looks/obstacles.h"
@@ -47,6 +48,7 @@ void drawWhite(const LookContext& ctx) {
 }  // namespace
 
 void registerLooks(platform::Looks& looks) {
+    registerFigureLooks(looks);
     looks::addBoardLooks(looks);
     looks::addFinishLooks(looks);
     looks::addVehicleLooks(looks);

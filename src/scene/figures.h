@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/engine_types.h"
+#include "platform/anim/skeleton_data.h"
+#include "screens/type_item_special.h"
+
+namespace game::scene {
+
+// The animated figures of the board: the baby at a finish, a parent standing or riding in
+// a car, the boss, the thief and the dog.
+enum class FigureKind { Baby, Parent, Rider, Boss, Thief, Dog };
+
+// What a kind of figure can play. Parents and riders share the normal family's data
+// until a themed family is chosen.
+const platform::SkeletonData& figureSkeleton(FigureKind kind);
+
+// The parents' data of one themed family, and all four in the order the skin changers
+// keep them: Halloween, Noel, New Year, then the normal family.
+const platform::SkeletonData& parentSkeleton(TYPE_ITEM_SPECIAL family);
+const std::array<const platform::SkeletonData*, 4>& parentSkeletonAssets();
+
+// The animation a figure of this kind starts with, looping: "1" for a baby (the first
+// outfit), "idle" for the others.
+const std::string& restingAnimation(FigureKind kind);
+
+// Makes a child of `parent` named `name` that draws the figure at `scale` of its own
+// units (the figure spans one unit across), with its skeleton, the kind's data playing its
+// resting animation, and a renderer.
+GameObject& addFigure(GameObject& parent, FigureKind kind, std::string name, float scale);
+
+}  // namespace game::scene

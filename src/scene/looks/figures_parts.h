@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/look.h"
+#include "scene/looks/sketch.h"
+
+// The pieces the figure looks share: how a figure stands for an animation, and a person
+// drawn from a build, an outfit and a pose.
+namespace game::scene::looks {
+
+// Where a figure is in its animation; a figure without one rests on a cycle of its own.
+struct Motion {
+    std::string_view animation;
+    float time = 0;
+    float length = 1;
+
+    float phase() const { return length > 0 ? time / length : 0; }
+    // One full swing per animation length, so a loop meets its own start.
+    float wave(float cycles = 1) const;
+};
+
+// The animation on the object's skeleton and, when it has data, the data's name.
+Motion motionOf(const platform::LookContext& ctx);
+std::string_view skeletonName(const platform::LookContext& ctx);
+
+// A limb's turn at its root away from hanging straight down (outwards positive) and the
+// further turn at its middle joint, in radians.
+struct Limb {
+    float swing = 0;
+    float bend = 0;
+};
+
+enum class Mood { Smile, Cheer, Sob };
+
+struct Pose {
+    float lift = 0;  // the whole figure raised, picture units
+    float sway = 0;  // head and shoulders moved sideways
+    Limb arms[2];    // left, right
+    Limb legs[2];
+    Mood mood = Mood::Smile;
+    float tears = -1;  // phase of the falling tears, negative when dry
+    bool carrying = false;
+};
+
+// A person's pose for the animations the figures share: "idle", "run", "hugwalk",
+// "victory" and "cry"; any other name rests as "idle" does.
+Pose personPose(const Motion& motion);
+
+// Proportions, picture units.
+struct Build {
+    float head_radius, head_y;
+    Vec2 torso_half;
+    float torso_y;
+    Vec2 shoulder, hip;  // right side; the left mirrors it
+    float upper_arm, forearm, arm_width;
+    float thigh, shin, leg_width;
+    bool legs = true;
+};
+
+enum class Hat {
+    None,
+    Cap,
+    Beanie,
+    Witch,
+    Santa,
+    Party,
+    Crown,
+    Bow,
+    Bunny,
+    Cat,
+    Bear,
+    Flower,
+    Sun
+};
+enum class Pattern { Plain, Stripes, Dots, Star, Hearts, Buttons, Belt, Zip };
+
+struct Outfit {
+    Color top, bottom;
+    Pattern pattern = Pattern::Plain;
+    Color pattern_color{1, 1, 1, 1};
+    Hat hat = Hat::None;
+    Color hat_color{1, 1, 1, 1};
+    Color hair{0, 0, 0, 0};  // transparent: bald
+    Color cape{0, 0, 0, 0};
+    bool beard = false;
+    bool mask = false;
+};
+
+extern const Color kSkin;
+extern const Color kInk;
+
+void drawPerson(const Sketch& s, const Build& build, const Outfit& outfit, const Pose& pose);
+// A swaddled baby held at `centre`.
+void drawBundle(const Sketch& s, Vec2 centre, float size);
+void drawHat(const Sketch& s, Hat hat, Vec2 head, float r, Color color);
+void drawPattern(const Sketch& s, Pattern pattern, Vec2 centre, Vec2 half, Color color);
+
+// The figure looks by kind.
+void addPeopleLooks(platform::Looks& looks);
+void addDogLook(platform::Looks& looks);
+
+}  // namespace game::scene::looks

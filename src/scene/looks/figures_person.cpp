@@ -1,0 +1,239 @@
+#include <cmath>
+#include <numbers>
+
+#include "scene/looks/figures_parts.h"
+
+namespace game::scene::looks {
+
+const Color kSkin = Color::rgb(250, 214, 180);
+const Color kInk = Color::rgb(45, 35, 40);
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+const Color kWhite{1, 1, 1, 1};
+const Color kGold = Color::rgb(250, 200, 60);
+const Color kTear = Color::rgb(120, 190, 250);
+const Color kMouth = Color::rgb(170, 50, 60);
+const Color kCheek = Color::rgb(250, 130, 140, 0.45f);
+
+// Which way a limb points on side `side` (-1 left, +1 right): straight down at 0, turning
+// outwards as the angle grows.
+Vec2 limbDirection(float side, float angle) {
+    return {side * std::sin(angle), -std::cos(angle)};
+}
+
+// Two joined pieces from `root`; returns where the far end lands.
+Vec2 limb(const Sketch& s, float side, Vec2 root, Limb l, float first, float second, float width,
+          Color color) {
+    Vec2 joint = root + limbDirection(side, l.swing) * first;
+    Vec2 end = joint + limbDirection(side, l.swing + l.bend) * second;
+    s.line({root, joint, end}, width, color);
+    return end;
+}
+
+void face(const Sketch& s, Vec2 head, float r, const Pose& pose, bool mask) {
+    float eyes = head.y + r * 0.1f;
+    if (mask) s.rect({head.x, eyes}, {r * 0.98f, r * 0.22f}, kInk);
+    for (float side : {-1.0f, 1.0f}) {
+        s.circle({head.x + side * r * 0.38f, eyes}, r * 0.13f, mask ? kWhite : kInk);
+        if (pose.mood != Mood::Sob)
+            s.circle({head.x + side * r * 0.6f, head.y - r * 0.2f}, r * 0.14f, kCheek);
+    }
+    auto at = [&](float x, float y) { return Vec2{head.x + x * r, head.y + y * r}; };
+    switch (pose.mood) {
+        case Mood::Smile:
+            s.line({at(-0.35f, -0.32f), at(0, -0.5f), at(0.35f, -0.32f)}, r * 0.09f, kInk);
+            break;
+        case Mood::Cheer:
+            s.ellipse(at(0, -0.42f), {r * 0.3f, r * 0.22f}, kMouth);
+            break;
+        case Mood::Sob:
+            s.line({at(-0.3f, -0.58f), at(0, -0.42f), at(0.3f, -0.58f)}, r * 0.09f, kInk);
+            break;
+    }
+    if (pose.tears < 0) return;
+    for (float side : {-1.0f, 1.0f})
+        s.ellipse(at(side * 0.45f, 0.1f - 0.25f - pose.tears * 0.9f), {r * 0.1f, r * 0.16f},
+                  kTear.withAlpha(1 - pose.tears * 0.5f));
+}
+
+void drawCape(const Sketch& s, Vec2 torso, Vec2 half, Color color) {
+    s.polygon({{torso.x - half.x * 0.9f, torso.y + half.y},
+               {torso.x + half.x * 0.9f, torso.y + half.y},
+               {torso.x + half.x * 1.6f, torso.y - half.y * 1.5f},
+               {torso.x - half.x * 1.6f, torso.y - half.y * 1.5f}},
+              color);
+}
+
+}  // namespace
+
+void drawPattern(const Sketch& s, Pattern pattern, Vec2 c, Vec2 h, Color color) {
+    float m = std::min(h.x, h.y);
+    switch (pattern) {
+        case Pattern::Plain:
+            break;
+        case Pattern::Stripes:
+            for (int k = -1; k <= 1; ++k)
+                s.rect({c.x, c.y + static_cast<float>(k) * h.y * 0.5f}, {h.x * 0.95f, h.y * 0.12f},
+                       color);
+            break;
+        case Pattern::Dots:
+            for (float x : {-0.45f, 0.45f})
+                for (float y : {-0.45f, 0.45f})
+                    s.circle({c.x + x * h.x, c.y + y * h.y}, m * 0.15f, color);
+            s.circle(c, m * 0.15f, color);
+            break;
+        case Pattern::Star:
+            s.star(c, 5, m * 0.22f, m * 0.55f, kPi / 2, color);
+            break;
+        case Pattern::Hearts:
+            for (float side : {-1.0f, 1.0f})
+                s.circle({c.x + side * m * 0.22f, c.y + m * 0.12f}, m * 0.26f, color);
+            s.polygon({{c.x - m * 0.46f, c.y + m * 0.04f},
+                       {c.x + m * 0.46f, c.y + m * 0.04f},
+                       {c.x, c.y - m * 0.5f}},
+                      color);
+            break;
+        case Pattern::Buttons:
+            for (int k = -1; k <= 1; ++k)
+                s.circle({c.x, c.y + static_cast<float>(k) * h.y * 0.45f}, h.x * 0.1f, color);
+            break;
+        case Pattern::Belt:
+            s.rect({c.x, c.y - h.y * 0.55f}, {h.x, h.y * 0.15f}, color);
+            s.rect({c.x, c.y - h.y * 0.55f}, {h.x * 0.2f, h.y * 0.12f}, kGold);
+            break;
+        case Pattern::Zip:
+            s.line({{c.x, c.y + h.y * 0.9f}, {c.x, c.y - h.y * 0.9f}}, h.x * 0.08f, color);
+            s.rect({c.x + h.x * 0.06f, c.y + h.y * 0.6f}, {h.x * 0.07f, h.y * 0.12f}, color);
+            break;
+    }
+}
+
+void drawHat(const Sketch& s, Hat hat, Vec2 h, float r, Color color) {
+    auto at = [&](float x, float y) { return Vec2{h.x + x * r, h.y + y * r}; };
+    Color dark = shade(color, 0.75f);
+    switch (hat) {
+        case Hat::None:
+            break;
+        case Hat::Cap:
+            s.ellipse(at(0, 0.72f), {r * 0.95f, r * 0.45f}, color);
+            s.rect(at(0.3f, 0.4f), {r * 0.9f, r * 0.1f}, dark);
+            s.circle(at(0, 1.15f), r * 0.1f, dark);
+            break;
+        case Hat::Beanie:
+            s.ellipse(at(0, 0.72f), {r * 1.0f, r * 0.5f}, color);
+            s.rect(at(0, 0.42f), {r * 1.02f, r * 0.14f}, dark);
+            s.circle(at(0, 1.25f), r * 0.24f, tint(color, 0.7f));
+            break;
+        case Hat::Witch:
+            s.ellipse(at(0, 0.7f), {r * 1.5f, r * 0.22f}, color);
+            s.polygon({at(-0.75f, 0.7f), at(0.75f, 0.7f), at(0.35f, 1.9f)}, color);
+            s.rect(at(0, 0.86f), {r * 0.7f, r * 0.1f}, Color::rgb(240, 130, 30));
+            break;
+        case Hat::Santa:
+            s.polygon({at(-0.9f, 0.55f), at(0.9f, 0.55f), at(1.05f, 1.55f)}, color);
+            s.roundedRect(at(0, 0.6f), {r * 1.0f, r * 0.18f}, r * 0.12f, kWhite);
+            s.circle(at(1.05f, 1.55f), r * 0.22f, kWhite);
+            break;
+        case Hat::Party:
+            s.polygon({at(-0.6f, 0.7f), at(0.6f, 0.7f), at(0, 1.85f)}, color);
+            s.polygon({at(-0.42f, 1.05f), at(0.42f, 1.05f), at(0.3f, 1.3f), at(-0.3f, 1.3f)},
+                      kWhite);
+            s.star(at(0, 1.85f), 5, r * 0.08f, r * 0.2f, kPi / 2, kGold);
+            break;
+        case Hat::Crown:
+            s.rect(at(0, 0.82f), {r * 0.7f, r * 0.16f}, color);
+            for (float x : {-0.52f, 0.0f, 0.52f})
+                s.polygon({at(x - 0.18f, 0.95f), at(x + 0.18f, 0.95f), at(x, 1.38f)}, color);
+            s.circle(at(0, 0.82f), r * 0.1f, Color::rgb(220, 40, 80));
+            break;
+        case Hat::Bow:
+            for (float side : {-1.0f, 1.0f})
+                s.polygon({at(0.55f, 0.8f), at(0.55f + side * 0.45f, 1.1f),
+                           at(0.55f + side * 0.45f, 0.5f)},
+                          color);
+            s.circle(at(0.55f, 0.8f), r * 0.13f, dark);
+            break;
+        case Hat::Bunny:
+            for (float side : {-1.0f, 1.0f}) {
+                s.ellipse(at(side * 0.42f, 1.45f), {r * 0.22f, r * 0.62f}, color, -side * 0.2f);
+                s.ellipse(at(side * 0.42f, 1.45f), {r * 0.1f, r * 0.45f}, Color::rgb(250, 170, 190),
+                          -side * 0.2f);
+            }
+            break;
+        case Hat::Cat:
+            for (float side : {-1.0f, 1.0f}) {
+                s.polygon(
+                    {at(side * 0.92f, 0.4f), at(side * 0.28f, 0.86f), at(side * 0.85f, 1.28f)},
+                    color);
+                s.polygon({at(side * 0.8f, 0.58f), at(side * 0.45f, 0.84f), at(side * 0.8f, 1.08f)},
+                          Color::rgb(250, 170, 190));
+            }
+            break;
+        case Hat::Bear:
+            for (float side : {-1.0f, 1.0f}) {
+                s.circle(at(side * 0.72f, 0.76f), r * 0.32f, color);
+                s.circle(at(side * 0.72f, 0.76f), r * 0.16f, tint(color, 0.5f));
+            }
+            break;
+        case Hat::Flower:
+            for (int k = 0; k < 5; ++k) {
+                float a = 2 * kPi * static_cast<float>(k) / 5;
+                s.circle(at(0.6f + std::cos(a) * 0.22f, 0.78f + std::sin(a) * 0.22f), r * 0.17f,
+                         color);
+            }
+            s.circle(at(0.6f, 0.78f), r * 0.14f, kGold);
+            break;
+        case Hat::Sun:
+            s.ellipse(at(0, 0.62f), {r * 1.6f, r * 0.26f}, color);
+            s.ellipse(at(0, 0.88f), {r * 0.75f, r * 0.42f}, color);
+            s.rect(at(0, 0.72f), {r * 0.74f, r * 0.09f}, Color::rgb(230, 90, 90));
+            break;
+    }
+}
+
+void drawBundle(const Sketch& s, Vec2 centre, float size) {
+    s.ellipse(centre, {size, size * 0.68f}, Color::rgb(250, 235, 215));
+    s.ellipse({centre.x + size * 0.2f, centre.y - size * 0.05f}, {size * 0.6f, size * 0.42f},
+              Color::rgb(250, 200, 210));
+    Vec2 head{centre.x - size * 0.45f, centre.y + size * 0.15f};
+    s.circle(head, size * 0.42f, kSkin);
+    s.line({{head.x - size * 0.2f, head.y}, {head.x - size * 0.05f, head.y - size * 0.04f}},
+           size * 0.06f, kInk);
+}
+
+void drawPerson(const Sketch& s, const Build& b, const Outfit& o, const Pose& pose) {
+    float lift = pose.lift;
+    Vec2 head{pose.sway, b.head_y + lift};
+    Vec2 torso{pose.sway * 0.5f, b.torso_y + lift};
+    float r = b.head_radius;
+
+    if (o.cape.a > 0) drawCape(s, torso, b.torso_half, o.cape);
+    if (b.legs)
+        for (int k = 0; k < 2; ++k) {
+            float side = k == 0 ? -1.0f : 1.0f;
+            Vec2 foot = limb(s, side, {side * b.hip.x, b.hip.y + lift}, pose.legs[k], b.thigh,
+                             b.shin, b.leg_width, o.bottom);
+            s.ellipse({foot.x + side * b.leg_width * 0.2f, foot.y},
+                      {b.leg_width * 0.75f, b.leg_width * 0.45f}, kInk);
+        }
+    s.roundedRect(torso, b.torso_half, b.torso_half.x * 0.45f, o.top);
+    drawPattern(s, o.pattern, torso, b.torso_half, o.pattern_color);
+    if (pose.carrying)
+        drawBundle(s, {torso.x, torso.y + b.torso_half.y * 0.1f}, b.torso_half.x * 1.05f);
+    for (int k = 0; k < 2; ++k) {
+        float side = k == 0 ? -1.0f : 1.0f;
+        Vec2 shoulder{pose.sway + side * b.shoulder.x, b.shoulder.y + lift};
+        Vec2 hand = limb(s, side, shoulder, pose.arms[k], b.upper_arm, b.forearm, b.arm_width,
+                         shade(o.top, 0.88f));
+        s.circle(hand, b.arm_width * 0.62f, kSkin);
+    }
+    if (o.hair.a > 0) s.ellipse({head.x, head.y + r * 0.32f}, {r * 1.1f, r * 0.85f}, o.hair);
+    s.circle(head, r, kSkin);
+    if (o.beard) s.ellipse({head.x, head.y - r * 0.6f}, {r * 0.85f, r * 0.55f}, kWhite);
+    drawHat(s, o.hat, head, r, o.hat_color);
+    face(s, head, r, pose, o.mask);
+}
+
+}  // namespace game::scene::looks
