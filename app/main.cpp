@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 3600.0));
     shot->add_option("--out", shot_args.out, "the PNG file to write")->required();
     shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
+    shot->add_flag("--lobby", shot_args.lobby, "the lobby as the game opens, instead of a level");
 
     auto* validate =
         cli.add_subcommand("validate-levels", "win every record with its stored solution");

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "headless_game.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 
@@ -89,6 +90,23 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "toytrails: %s\n", e.what());
         return 1;
+    }
+    if (args.lobby) {
+        auto game = HeadlessGame::start(options, {}, &error);
+        if (!game) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 1;
+        }
+        game->drawTo(*target);
+        game->engine().runUntil([&] { return game->engine().time().time() >= args.at; },
+                                static_cast<int>(args.at * 60) + 2);
+        game->engine().runFrame(platform::Engine::kHeadlessFrameTime);
+        if (!target->savePng(args.out, &error)) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("wrote %s (%dx%d, lobby)\n", args.out.c_str(), size->first, size->second);
+        return 0;
     }
     SimulateArgs attempt = args.attempt;
     // The attempt must last at least until the moment, even past its own end.

@@ -14,6 +14,7 @@ struct ShotArgs {
     double at = 0;  // game seconds since start
     std::string out;
     std::string size = "540x960";
+    bool lobby = false;  // the lobby as the game opens, with no attempt
 };
 
 inline constexpr int kMaxShotSide = 8192;
