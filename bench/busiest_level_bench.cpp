@@ -1,5 +1,6 @@
 // A frame of the busiest shipped level: every car driving its stored solution and every
-// obstacle moving, against a bare Bullet world holding the same bodies on the same paths.
+// obstacle moving, against a bare Bullet world holding the same bodies on the same paths;
+// and drawing such a frame offscreen.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -22,8 +23,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/null_painter.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/ui/ui_system.h"
 #include "scene/game_scene.h"
+#include "scene/looks/looks.h"
 
 namespace {
 
@@ -221,5 +227,23 @@ void BM_BusiestLevelBareBullet(benchmark::State& state) {
     for (auto& body : bodies) world.removeRigidBody(body.get());
 }
 BENCHMARK(BM_BusiestLevelBareBullet)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Drawing one frame of the busiest level halfway through its drive, board and screens,
+// into the offscreen software picture the shot tool saves.
+void BM_OffscreenRenderBusiestFrame(benchmark::State& state) {
+    BusyGame game;
+    game.engine.runFrames(60);
+    platform::OffscreenTarget target(540, 960);
+    platform::SceneRenderer renderer(target);
+    game::scene::registerLooks(renderer.looks());
+    renderer.setOverlay(platform::drawCanvases);
+    for (auto _ : state) renderer.render(game.engine.scene());
+    state.counters["cars_driving"] = game.carsDriving();
+    platform::NullPainter count;
+    renderer.draw(game.engine.scene(), count);
+    state.counters["triangles"] = static_cast<double>(count.triangles());
+    state.counters["texts"] = static_cast<double>(count.texts());
+}
+BENCHMARK(BM_OffscreenRenderBusiestFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
