@@ -77,8 +77,12 @@ void fillRoundedRect(Painter& painter, Rect rect, float radius, Color color) {
     }
     float left = rect.x, top = rect.y, right = rect.x + rect.w, bottom = rect.y + rect.h;
     std::vector<Vec2> triangles;
-    // The cross of two bars, then a quarter disc in each corner.
-    addQuad(triangles, {left + r, top}, {right - r, top}, {right - r, bottom}, {left + r, bottom});
+    // The cross of two bars, then a quarter disc in each corner. The long bar reaches half a
+    // pixel into the corners: rasterizers that round shared edges differently would
+    // otherwise leave a hairline seam there.
+    float seam = std::min(0.5f, r);
+    addQuad(triangles, {left + r - seam, top}, {right - r + seam, top}, {right - r + seam, bottom},
+            {left + r - seam, bottom});
     addQuad(triangles, {left, top + r}, {left + r, top + r}, {left + r, bottom - r},
             {left, bottom - r});
     addQuad(triangles, {right - r, top + r}, {right, top + r}, {right, bottom - r},
