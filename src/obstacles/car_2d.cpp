@@ -92,13 +92,8 @@ void car_2D::update() {
 }
 
 void car_2D::animationMove(float sx, float sz, float ex, float ez) {
-    if (is_have_collider) return;
-    patrolRoundTrip(
-        gameObject(), {sx, sz}, {ex, ez}, {delayTime, timeMove}, [this] { flipFacing(); },
-        [this, sx, sz, ex, ez] {
-            flipFacing();
-            animationMove(sx, sz, ex, ez);
-        });
+    patrolShuttle(gameObject(), {sx, sz}, {ex, ez}, {delayTime, timeMove}, is_have_collider,
+                  [this] { flipFacing(); });
 }
 
 void car_2D::flipFacing() {

@@ -56,13 +56,8 @@ void car_enemy::update() {
 }
 
 void car_enemy::animationMove(float sx, float sz, float ex, float ez) {
-    if (is_have_collider) return;
-    patrolRoundTrip(
-        gameObject(), {sx, sz}, {ex, ez}, {delayTime, timeMove}, [this] { flipFacing(); },
-        [this, sx, sz, ex, ez] {
-            flipFacing();
-            animationMove(sx, sz, ex, ez);
-        });
+    patrolShuttle(gameObject(), {sx, sz}, {ex, ez}, {delayTime, timeMove}, is_have_collider,
+                  [this] { flipFacing(); });
 }
 
 void car_enemy::flipFacing() {

@@ -31,4 +31,15 @@ void patrolRoundTrip(GameObject& object, BoardPoint home, BoardPoint far, Patrol
         });
 }
 
+void patrolShuttle(GameObject& object, BoardPoint home, BoardPoint far, PatrolPace pace,
+                   const bool& stopped, std::function<void()> turn) {
+    if (stopped) return;
+    GameObject* self = &object;
+    const bool* flag = &stopped;
+    patrolRoundTrip(object, home, far, pace, turn, [self, home, far, pace, flag, turn] {
+        turn();
+        patrolShuttle(*self, home, far, pace, *flag, turn);
+    });
+}
+
 }  // namespace game

@@ -19,5 +19,9 @@ struct PatrolPace {
 // hit obstacle freezes mid-leg.
 void patrolRoundTrip(GameObject& object, BoardPoint home, BoardPoint far, PatrolPace pace,
                      std::function<void()> at_far, std::function<void()> at_home);
+// Round trips again and again, `turn` at each end, until `stopped` is set; it is read
+// before every trip and must live as long as the object.
+void patrolShuttle(GameObject& object, BoardPoint home, BoardPoint far, PatrolPace pace,
+                   const bool& stopped, std::function<void()> turn);
 
 }  // namespace game

@@ -52,11 +52,8 @@ void Control_key::onCollisionEnter(const platform::Collision& collision) {
         gc->coin_each_level += 1;
         gc->earnKeyInLevel = true;
     }
-    if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundKey();
-    showCollectionEffect(gameObject(), par_earn);
-    if (auto* body = getComponent<platform::Rigidbody>()) body->is_kinematic = true;
+    collect(gameObject(), par_earn);
     ishavecollider = true;
-    if (auto* box = getComponent<platform::BoxCollider>()) box->setEnabled(false);
 
     Transform* shown = transform().child(0);
     if (!shown) return;

@@ -38,11 +38,8 @@ void Item_earn::onCollisionEnter(const platform::Collision& collision) {
     if (ishavecollider || !collision.gameObject || !isCarTag(collision.gameObject->tag())) return;
     if (auto* car = collision.gameObject->getComponent<moveToLine>())
         car->have_item.push_back(std::to_string(item_type) + "_" + std::to_string(type_player));
-    if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundKey();
-    showCollectionEffect(gameObject(), par_earn);
-    if (auto* body = getComponent<platform::Rigidbody>()) body->is_kinematic = true;
+    collect(gameObject(), par_earn);
     ishavecollider = true;
-    if (auto* box = getComponent<platform::BoxCollider>()) box->setEnabled(false);
 
     Transform* shown = transform().child(0);
     if (!shown) return;

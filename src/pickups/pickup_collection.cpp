@@ -1,6 +1,9 @@
 #include "pickups/pickup_collection.h"
 
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/particle_effect.h"
+#include "screens/sound_manager.h"
 
 namespace game {
 
@@ -27,6 +30,13 @@ void showCollectionEffect(GameObject& pickup, const Template& effect) {
     copy.setName(std::string(kEffectName));
     copy.transform().setLocalPosition({0, 0.5f, 0});
     copy.transform().setLocalRotation(Quat::identity());
+}
+
+void collect(GameObject& pickup, const Template& effect) {
+    if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundKey();
+    showCollectionEffect(pickup, effect);
+    if (auto* body = pickup.getComponent<platform::Rigidbody>()) body->is_kinematic = true;
+    if (auto* box = pickup.getComponent<platform::BoxCollider>()) box->setEnabled(false);
 }
 
 }  // namespace game

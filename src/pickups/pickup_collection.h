@@ -10,5 +10,8 @@ namespace game {
 // by an earlier collection and replays the idle sparkle; collecting leaves a new copy.
 void clearCollectionEffect(GameObject& pickup);
 void showCollectionEffect(GameObject& pickup, const Template& effect);
+// What every collection does: the pickup sound, the effect copy, and a body that no car
+// touches again in this attempt.
+void collect(GameObject& pickup, const Template& effect);
 
 }  // namespace game
