@@ -15,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
 #include "scene/materials.h"
+#include "scene/recording_painter.h"
 
 namespace game::scene {
 namespace {
@@ -23,30 +24,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
-
-// Keeps every triangle a look sends.
-class RecordingPainter : public platform::Painter {
-  public:
-    Vec2 size() const override { return {540, 960}; }
-    void fillTriangles(std::span<const Vec2> vertices, Color color) override {
-        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-        for (size_t k = 0; k < vertices.size(); ++k) colours_.push_back(color);
-    }
-    void drawText(std::string_view, Vec2, float, Color, platform::TextAlign) override {}
-    Vec2 measureText(std::string_view, float) override { return {}; }
-    void pushClip(platform::Rect) override {}
-    void popClip() override {}
-
-    size_t triangles() const { return vertices_.size() / 3; }
-    const std::vector<Vec2>& vertices() const { return vertices_; }
-    bool sameDrawing(const RecordingPainter& other) const {
-        return vertices_ == other.vertices_ && colours_ == other.colours_;
-    }
-
-  private:
-    std::vector<Vec2> vertices_;
-    std::vector<Color> colours_;
-};
 
 // One object dressed the way its builder dresses it, and the board half extents (world
 // units, around the object) its picture must stay inside.

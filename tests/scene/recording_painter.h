@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/painter.h"
+
+namespace game::scene {
+
+// Keeps every triangle a look sends, with its colour.
+class RecordingPainter : public platform::Painter {
+  public:
+    using Color = platform::Color;
+    using Vec2 = platform::Vec2;
+
+    Vec2 size() const override { return {540, 960}; }
+    void fillTriangles(std::span<const Vec2> vertices, Color color) override {
+        vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+        colours_.insert(colours_.end(), vertices.size(), color);
+    }
+    void drawText(std::string_view, Vec2, float, Color, platform::TextAlign) override {}
+    Vec2 measureText(std::string_view, float) override { return {}; }
+    void pushClip(platform::Rect) override {}
+    void popClip() override {}
+
+    size_t triangles() const { return vertices_.size() / 3; }
+    const std::vector<Vec2>& vertices() const { return vertices_; }
+    bool sameDrawing(const RecordingPainter& other) const {
+        return vertices_ == other.vertices_ && colours_ == other.colours_;
+    }
+
+  private:
+    std::vector<Vec2> vertices_;
+    std::vector<Color> colours_;
+};
+
+}  // namespace game::scene
