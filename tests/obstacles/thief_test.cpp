@@ -52,6 +52,16 @@ class ThiefTest : public testkit::AttemptGame {
     bool walking(const Thief_enemy& thief) const {
         return engine_->tweens().isTweening(thief.gameObject());
     }
+    // A thief one cell from car 0's finish walks onto it and picks it up; none if it did not.
+    Thief_enemy* walkOntoFinish0() {
+        GameObject& finish = *game_.controller->arr_pos_finish[0];
+        Thief_enemy& thief = placeThief(cell("9_3"), "6_3");
+        thief.timeMove = 1;
+        letItWalk();
+        bool picked = framesUntil([&] { return finish.transform().parent() == &thief.transform(); },
+                                  kFramesPerSecond) > 0;
+        return picked ? &thief : nullptr;
+    }
     static const std::string& animation(const Thief_enemy& thief) {
         return thief.thief_spine->animation();
     }
@@ -137,13 +147,9 @@ TEST_F(ThiefTest, ACarThatTouchesItStopsItForGoodWithoutCrashing) {
 TEST_F(ThiefTest, ReachingAFinishCarriesTheBabyOffAndLosesTheAttempt) {
     GameController& gc = *game_.controller;
     GameObject& finish = *gc.arr_pos_finish[0];
-    Thief_enemy& thief = placeThief(cell("9_3"), "6_3");
-    thief.timeMove = 1;
-    letItWalk();
-
-    ASSERT_GT(framesUntil([&] { return finish.transform().parent() == &thief.transform(); },
-                          kFramesPerSecond),
-              0);
+    Thief_enemy* caught_by = walkOntoFinish0();
+    ASSERT_NE(caught_by, nullptr);
+    Thief_enemy& thief = *caught_by;
     EXPECT_EQ(animation(thief), "hugwalk");
     EXPECT_FALSE(thief.getComponent<platform::BoxCollider>()->enabled());
     for (int k : {0, 2}) {
@@ -168,12 +174,7 @@ TEST_F(ThiefTest, ReachingAFinishCarriesTheBabyOffAndLosesTheAttempt) {
 TEST_F(ThiefTest, RebuildingTheLevelWhileItCarriesABabyOffKeepsTheFinish) {
     GameController& gc = *game_.controller;
     GameObject& finish = *gc.arr_pos_finish[0];
-    Thief_enemy& thief = placeThief(cell("9_3"), "6_3");
-    thief.timeMove = 1;
-    letItWalk();
-    ASSERT_GT(framesUntil([&] { return finish.transform().parent() == &thief.transform(); },
-                          kFramesPerSecond),
-              0);
+    ASSERT_NE(walkOntoFinish0(), nullptr);
 
     gc.actionCreateLevel();
     engine_->runFrames(3);
