@@ -23,7 +23,7 @@ void buildLevelController(Engine& engine, const LevelTexts& levels) {
     level.jsonFile = levels.normal;
     level.jsonFile_mode = levels.second;
     // Levels played in order before the replay cycle, and the last counter value.
-    level.real_maxlevel = 20;
+    level.real_maxlevel = 40;
     level.maxlevel = 100;
     level.real_maxlevel_newMode = 18;
     level.config_level_show_ads = 2;

@@ -61,33 +61,37 @@ class SoundTest : public ::testing::Test {
 
 struct Operation {
     const char* name;
-    void (Sound_Manager::*play)();
+    std::function<void(Sound_Manager&)> play;
     const char* clip;  // null: plays nothing
 };
 
-const Operation kOperations[] = {
-    {"playSoundButton", &Sound_Manager::playSoundButton, "button"},
-    {"playSoundCollider", &Sound_Manager::playSoundCollider, "collider"},
-    {"playSoundKey", &Sound_Manager::playSoundKey, "key"},
-    {"playSoundFinish", &Sound_Manager::playSoundFinish, "finish"},
-    {"playSoundWin", &Sound_Manager::playSoundWin, "win"},
-    {"playSoundLose", &Sound_Manager::playSoundLose, "lose"},
-    {"playSoundReceiveFreeCar", &Sound_Manager::playSoundReceiveFreeCar, "start_car"},
-    {"playSoundBabyLaugh", &Sound_Manager::playSoundBabyLaugh, "baby_laugh"},
-    {"playSoundDrift", &Sound_Manager::playSoundDrift, nullptr},
-};
+const std::vector<Operation>& operations() {
+    static const std::vector<Operation> all = {
+        {"playSoundButton", [](Sound_Manager& s) { s.playSoundButton(); }, "button"},
+        {"playSoundCollider", [](Sound_Manager& s) { s.playSoundCollider(); }, "collider"},
+        {"playSoundKey", [](Sound_Manager& s) { s.playSoundKey(); }, "key"},
+        {"playSoundFinish", [](Sound_Manager& s) { s.playSoundFinish(); }, "finish"},
+        {"playSoundWin", [](Sound_Manager& s) { s.playSoundWin(); }, "win"},
+        {"playSoundLose", [](Sound_Manager& s) { s.playSoundLose(); }, "lose"},
+        {"playSoundReceiveFreeCar", [](Sound_Manager& s) { s.playSoundReceiveFreeCar(); },
+         "start_car"},
+        {"playSoundBabyLaugh", [](Sound_Manager& s) { s.playSoundBabyLaugh(); }, "baby_laugh"},
+        {"playSoundDrift", [](Sound_Manager& s) { s.playSoundDrift(); }, nullptr},
+    };
+    return all;
+}
 
 TEST_F(SoundTest, EachOperationPlaysItsClipOnceAndOnlyWithSoundOn) {
-    for (const Operation& op : kOperations) {
+    for (const Operation& op : operations()) {
         ui_->isSound = true;
         effects();
-        (sound_->*op.play)();
+        op.play(*sound_);
         std::vector<std::string> expected;
         if (op.clip) expected.push_back(op.clip);
         EXPECT_EQ(effects(), expected) << op.name;
 
         ui_->isSound = false;
-        (sound_->*op.play)();
+        op.play(*sound_);
         EXPECT_EQ(effects(), std::vector<std::string>{}) << op.name << " with sound off";
     }
 }
