@@ -37,8 +37,17 @@ struct Busiest {
     int mode = 0;
     int index = 0;
     std::string hint;
+    int moving = 0;  // patrols, side vehicles, trains, bosses and thieves
     int placed = 0;
 };
+
+int movingObstacles(const game::dataMap& r) {
+    int moving = 0;
+    for (const auto& code : game::split(r.enemy, ','))
+        moving +=
+            code == "1" || code == "5" || code == "6" || code == "7" || code == "8" || code == "9";
+    return moving;
+}
 
 // Everything a level places under the obstacle parent.
 int placedObjects(const game::dataMap& r, int items) {
@@ -53,8 +62,11 @@ int placedObjects(const game::dataMap& r, int items) {
 Busiest findBusiest(const game::LevelTexts& texts) {
     Busiest best;
     auto consider = [&](const game::dataMap& r, int mode, int index, int items) {
+        // The most that moves, then the most that is placed.
+        int moving = r.enemy.empty() ? 0 : movingObstacles(r);
         int placed = placedObjects(r, items);
-        if (placed > best.placed) best = {mode, index, r.hint, placed};
+        if (moving > best.moving || (moving == best.moving && placed > best.placed))
+            best = {mode, index, r.hint, moving, placed};
     };
     game::dataJson normal;
     game::dataJson_Mode second;
@@ -153,6 +165,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     state.counters["mode"] = game.level.mode;
     state.counters["record"] = game.level.index;
     state.counters["placed"] = game.level.placed;
+    state.counters["moving"] = game.level.moving;
 }
 BENCHMARK(BM_BusiestLevelFrame)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
 
