@@ -5,7 +5,7 @@
 
 #include "core/engine_types.h"
 #include "platform/anim/skeleton_data.h"
-#include "screens/type_item_special.h"
+#include "screens/themed_family.h"
 
 namespace game::scene {
 

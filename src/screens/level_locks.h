@@ -5,7 +5,7 @@
 
 #include "core/engine_types.h"
 #include "platform/ui/text.h"
-#include "screens/type_item_special.h"
+#include "screens/themed_family.h"
 
 namespace game {
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tool_files.h"
+
 #include "level/test_game.h"
 #include "platform/json/record_reader.h"
 
@@ -23,16 +25,8 @@ struct ToolRun {
     std::string err;
 };
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::game::testkit::quoted;
+using ::game::testkit::slurp;
 
 class BoardToolTest : public ::testing::Test {
   protected:

@@ -13,20 +13,14 @@
 #include <tuple>
 #include <vector>
 
+#include "tool_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::game::testkit::quoted;
+using ::game::testkit::slurp;
 
 std::uint32_t bigEndian(const std::string& bytes, size_t at) {
     std::uint32_t v = 0;

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "level/level_files.h"
 #include "level/level_records.h"
 #include "platform/json/record_reader.h"
+#include "tool_files.h"
 
 namespace game {
 namespace {
@@ -87,10 +87,7 @@ bool within(std::chrono::seconds limit, Condition done) {
 }
 
 std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testkit::slurp(path);
 }
 
 // A display number no running X server holds.
@@ -168,7 +165,8 @@ class RealWindowTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(folder_); }
 
     int xdotool(const std::string& args) const {
-        return std::system(("DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1").c_str());
+        return std::system(
+            ("DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1").c_str());
     }
     void moveTo(Pixel p) const {
         xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
@@ -179,7 +177,9 @@ class RealWindowTest : public ::testing::Test {
         if (std::system(command.c_str()) != 0) return std::nullopt;
         return Screenshot::read(dump);
     }
-    bool logSays(const std::string& line) const { return readAll(log_).find(line) != std::string::npos; }
+    bool logSays(const std::string& line) const {
+        return readAll(log_).find(line) != std::string::npos;
+    }
 
     fs::path folder_;
     std::string display_ = freeDisplay();
