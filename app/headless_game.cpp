@@ -1,5 +1,7 @@
 #include "headless_game.h"
 
+#include "core/store_keys.h"
+
 namespace app {
 
 std::unique_ptr<HeadlessGame> HeadlessGame::start(
@@ -16,6 +18,15 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(
         error);
     if (!ok) return nullptr;
     return game;
+}
+
+void setLevelCounters(platform::KeyValueStore& store, int mode, int level) {
+    if (mode == 0) {
+        store.setInt(game::keys::cur_level, level);
+    } else {
+        store.setInt(game::keys::cur_level_new_mode, level);
+        store.setInt(game::keys::cur_level, 14);
+    }
 }
 
 }  // namespace app

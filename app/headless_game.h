@@ -23,4 +23,8 @@ class HeadlessGame final : public GameAssembly {
     platform::ScriptTouchSource* touches_ = nullptr;
 };
 
+// Sets the saved counters so that `mode` plays its 0-based `level` next (the second mode
+// also needs the normal mode open).
+void setLevelCounters(platform::KeyValueStore& store, int mode, int level);
+
 }  // namespace app

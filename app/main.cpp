@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "board_report.h"
-#include "core/store_keys.h"
 #include "headless_game.h"
 #include "level/game_controller.h"
 #include "platform/log/log.h"
@@ -29,12 +28,7 @@ int printBoard(const app::GameOptions& options, BoardArgs args) {
     auto game = app::HeadlessGame::start(
         options,
         [&](platform::KeyValueStore& store) {
-            if (args.mode == 0) {
-                store.setInt(game::keys::cur_level, args.level);
-            } else {
-                store.setInt(game::keys::cur_level_new_mode, args.level);
-                store.setInt(game::keys::cur_level, 14);
-            }
+            app::setLevelCounters(store, args.mode, args.level);
         },
         &error);
     if (!game) {

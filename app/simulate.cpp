@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/store_keys.h"
 #include "core/text.h"
 #include "drive/move_to_line.h"
 #include "finger_script.h"
@@ -92,14 +91,7 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
     }
     auto game = HeadlessGame::start(
         options,
-        [&](platform::KeyValueStore& store) {
-            if (args.mode == 0) {
-                store.setInt(game::keys::cur_level, args.level);
-            } else {
-                store.setInt(game::keys::cur_level_new_mode, args.level);
-                store.setInt(game::keys::cur_level, 14);
-            }
-        },
+        [&](platform::KeyValueStore& store) { setLevelCounters(store, args.mode, args.level); },
         error);
     if (!game) return std::nullopt;
     if (watch.attach) watch.attach(*game);
