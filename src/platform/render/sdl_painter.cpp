@@ -68,6 +68,8 @@ void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {
     size_t count = vertices.size() / 3 * 3;
     if (count == 0 || clipped_out_ || color.a <= 0) return;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    // Opaque shapes need no blending; the software renderer writes them several times faster.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     std::vector<SDL_Vertex> out(count);
     for (size_t i = 0; i < count; ++i)
         out[i] = {
