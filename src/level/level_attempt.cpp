@@ -66,7 +66,9 @@ Routine GameController::waitShowUIWin() {
     co_await WaitSeconds(2);
     Control_level* level = Control_level::Instance;
     is_win_level = true;
-    if (UI_Win) UI_Win->setActive(true);
+    // The win particles come and go with the win panel.
+    for (GameObject* o : {UI_Win, partical_win})
+        if (o) o->setActive(true);
     for (GameObject* o : {UI_Lose, btn_nothanks_win, btn_nothanks_lose})
         if (o) o->setActive(false);
     if (lb_earn) lb_earn->text = "+" + std::to_string(coin_each_level);

@@ -57,7 +57,9 @@ void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc) {
                "replay", [&gc] { gc.AwaitRestartLevel(); });
     gc.btn_nothanks_win = &declineButton(scene, "btn_nothanks_win", card.transform(), "No thanks",
                                          [&gc] { gc.AwaitNextLevel(); });
-    GameObject& particles = scene.createObject("partical_win");
+    // Confetti over the panel, drawn after the card.
+    GameObject& particles = fill(scene, "partical_win", *card.transform().parent());
+    picture(particles, "confetti", palette::white);
     particles.setActive(false);
     gc.partical_win = &particles;
 }

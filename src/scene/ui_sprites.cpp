@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/loop/engine.h"
 #include "platform/render/painter_shapes.h"
 #include "platform/ui/sprites.h"
 #include "scene/ui_build.h"
@@ -97,7 +98,34 @@ void key(Painter& p, const Unit& u, Color c) {
 
 }  // namespace
 
+// Paper confetti raining over the whole rectangle: each piece falls at its own pace,
+// swaying and tumbling, and comes round again from the top.
+void confetti(Painter& p, Rect r, double now) {
+    const Color colours[] = {Color::rgb(230, 97, 1), Color::rgb(94, 60, 153),
+                             Color::rgb(27, 158, 119), Color::rgb(230, 171, 2),
+                             Color::rgb(240, 90, 140)};
+    constexpr int kPieces = 48;
+    float t = static_cast<float>(now);
+    float unit = r.w / 540.0f;
+    for (int i = 0; i < kPieces; ++i) {
+        // A fixed scatter from the piece's number, so each frame follows on from the last.
+        float a = std::fmod(static_cast<float>(i) * 0.6180339f, 1.0f);
+        float b = std::fmod(static_cast<float>(i) * 0.4142135f, 1.0f);
+        float fall = std::fmod(t * (0.12f + 0.13f * b) + a, 1.0f);
+        float x = r.x + r.w * a + 20 * unit * std::sin(t * 2.0f + 7.0f * b);
+        float y = r.y - 20 * unit + (r.h + 40 * unit) * fall;
+        float tumble = std::abs(std::sin(t * (3.0f + 2.0f * a) + 5.0f * b));
+        platform::fillRect(
+            p, {x - 6 * unit, y - (2 + 5 * tumble) * unit, 12 * unit, (4 + 10 * tumble) * unit},
+            colours[i % 5]);
+    }
+}
+
 void addScreenSprites(platform::Sprites& sprites) {
+    sprites.add("confetti", [](Painter& p, Rect r, Color) {
+        platform::Engine* engine = platform::Engine::current();
+        confetti(p, r, engine ? engine->time().time() : 0.0);
+    });
     sprites.add("panel", [](Painter& p, Rect r, Color c) {
         platform::fillRoundedRect(p, r, std::min(r.w, r.h) * 0.1f, c);
     });

@@ -57,6 +57,19 @@ TEST_F(LevelAttemptTest, AWinAtTheLastAllowedLevelPaysButReplaysTheSameLevel) {
     EXPECT_EQ(game_.level->cur_record, record);
 }
 
+TEST_F(LevelAttemptTest, TheWinParticlesComeWithTheWinPanelEveryTimeAndGoWithIt) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameController& gc = *game_.controller;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(winAndShowPanel()) << attempt;
+        EXPECT_TRUE(gc.partical_win->activeSelf()) << attempt;
+        gc.ActionRestartLevel();
+        EXPECT_FALSE(gc.partical_win->activeSelf()) << attempt;
+        ASSERT_TRUE(runUntilBuilt());
+    }
+}
+
 TEST_F(LevelAttemptTest, TheBuiltInFreeCarLevelsOfferTheirCarsOnTheWinPanel) {
     launchAt(0);
     ASSERT_TRUE(startMode(0));
