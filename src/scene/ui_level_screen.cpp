@@ -1,4 +1,7 @@
 #include "level/game_controller.h"
+#include "obstacles/auto_scale_hint.h"
+#include "obstacles/auto_shake_hint.h"
+#include "obstacles/change_texture.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/control_ui.h"
@@ -57,6 +60,20 @@ void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
         iconOf(iconButton(scene, "btn_vibration", gui, kTopRight, 50, {-40, -44}, palette::blue,
                           "vibration_on", [&ui] { ui.TouchVibration(); }));
     ui.img_vibra = {"vibration_on", "vibration_off"};
+    // Each icon also follows its setting by itself, whoever changes it.
+    const struct {
+        platform::Image* icon;
+        bool changeTexture::*flag;
+        std::vector<std::string> sprites;
+    } icons[] = {{ui.btn_sound, &changeTexture::isSound, ui.img_sound},
+                 {ui.btn_music, &changeTexture::isMusic, ui.img_music},
+                 {ui.btn_vibration, &changeTexture::isVibration, ui.img_vibra}};
+    for (const auto& i : icons) {
+        if (!i.icon) continue;
+        auto& follow = i.icon->gameObject().addComponent<changeTexture>();
+        follow.*i.flag = true;
+        follow.list_sp = i.sprites;
+    }
 }
 
 // Along the bottom edge, below the board.
@@ -69,11 +86,16 @@ void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
     ui.btn_hint = &iconButton(scene, "btn_hint", gui, kBottom, 84, {-64, 60}, palette::pink, "hint",
                               [&ui] { ui.OpenHint(true); });
     adBadge(scene, *ui.btn_hint);
+    // Pulses after the third failure on a level, to point at the help.
+    auto& pulse = ui.btn_hint->addComponent<autoScaleHint>();
+    pulse.ratio_scale = 1.2f;
+    pulse.cur_scale = 1;
     ui.Btn_changeskin = &iconButton(scene, "Btn_changeskin", gui, kBottom, 84, {64, 60},
                                     palette::blue, "outfit", [&ui] { ui.OpenSkin(true); });
     ui.btn_next_level = &iconButton(scene, "btn_next_level", gui, kBottom, 84, {190, 60},
                                     palette::green, "skip", [&ui] { ui.ViewRewardToNextLevel(); });
     adBadge(scene, *ui.btn_next_level);
+    ui.btn_next_level->addComponent<auto_shake_hint>();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "level/game_controller.h"
+#include "obstacles/auto_scale.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/labels.h"
@@ -39,6 +40,7 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
 
     GameObject& normal = modeButton(scene, "btn_normal_mode", lobby.transform(), {0, -20},
                                     palette::green, "PLAY", 0);
+    normal.addComponent<autoScale>().ratio_scale = 1.06f;
     GameObject& normal_level =
         box(scene, "txt_level", normal.transform(), kCentre, {320, 34}, {0, -28});
     label(normal_level, "Level 1", 28);
