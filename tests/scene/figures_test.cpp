@@ -10,8 +10,8 @@
 #include "platform/loop/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "scene/look_fixture.h"
 #include "scene/looks/figures.h"
-#include "scene/recording_painter.h"
 
 namespace game::scene {
 namespace {
@@ -40,10 +40,7 @@ const std::vector<Kind>& kinds() {
 class FiguresTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        GameObject& cam = engine_.scene().createObject("MainCam");
-        cam.transform().setLocalPosition({0, 16, 0});
-        cam.transform().setLocalEulerAngles({90, 0, 0});
-        camera_ = &cam.addComponent<platform::Camera>();
+        camera_ = &addBoardCamera(engine_.scene());
         registerFigureLooks(looks_);
     }
 

@@ -14,8 +14,8 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
+#include "scene/look_fixture.h"
 #include "scene/materials.h"
-#include "scene/recording_painter.h"
 
 namespace game::scene {
 namespace {
@@ -42,10 +42,7 @@ struct Case {
 class LooksTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        GameObject& cam = engine_.scene().createObject("MainCam");
-        cam.transform().setLocalPosition({0, 16, 0});
-        cam.transform().setLocalEulerAngles({90, 0, 0});
-        camera_ = &cam.addComponent<platform::Camera>();
+        camera_ = &addBoardCamera(engine_.scene());
         registerLooks(looks_);
     }
 

@@ -4,9 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/loop/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/painter.h"
 
 namespace game::scene {
+
+// What look tests draw with: a painter that keeps every triangle, and the board camera.
 
 // Keeps every triangle a look sends, with its colour.
 class RecordingPainter : public platform::Painter {
@@ -34,5 +38,13 @@ class RecordingPainter : public platform::Painter {
     std::vector<Vec2> vertices_;
     std::vector<Color> colours_;
 };
+
+// The board camera as the game scene sets it up: high above the middle, looking down.
+inline platform::Camera& addBoardCamera(platform::Scene& scene) {
+    platform::GameObject& cam = scene.createObject("MainCam");
+    cam.transform().setLocalPosition({0, 16, 0});
+    cam.transform().setLocalEulerAngles({90, 0, 0});
+    return cam.addComponent<platform::Camera>();
+}
 
 }  // namespace game::scene
