@@ -15,5 +15,9 @@ inline constexpr float kFigureScale = 0.3f;
 inline constexpr Vec3 kCarriedFinish{0.28f, 0.3f, 0.1f};
 inline constexpr float kGroundProbeRadius = 0.1f;
 inline constexpr float kItemIconHeight = 6.3f;
+// The jolt a crashed car gives where it stands, back on its spot when it ends.
+inline constexpr float kCrashShakeSeconds = 0.4f;
+inline constexpr Vec3 kCrashShake{0.06f, 0, 0.06f};
+inline constexpr int kCrashShakeVibrato = 30;
 
 }  // namespace game::drive_values

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/car_tags.h"
+#include "drive/drive_values.h"
 #include "drive/move_to_line.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
@@ -50,6 +51,8 @@ void moveToLine::crash(const platform::Collision& collision) {
     is_start_moving = false;
     engine().tweens().kill(gameObject());
     is_have_collider = true;
+    engine().tweens().shakePosition(transform(), drive_values::kCrashShakeSeconds,
+                                    drive_values::kCrashShake, drive_values::kCrashShakeVibrato);
     if (gc && !collision.contacts.empty()) {
         const platform::ContactPoint& contact = collision.contacts.front();
         Quat turn = Quat::fromToRotation(Vec3::up(), contact.normal);

@@ -31,9 +31,13 @@ Template boardPlane() {
 
 Template contactEffect() {
     return {"vfx_collider", [](GameObject& root) {
-                root.transform().setLocalScale({0.4f, 0.4f, 0.4f});
+                // Wider than a car, so a crash cannot be missed.
+                root.transform().setLocalScale({0.55f, 0.55f, 0.55f});
                 root.addComponent<platform::ParticleEffect>().play();
-                root.addComponent<platform::Renderer>().material = &material("white");
+                auto& look = root.addComponent<platform::Renderer>();
+                look.material = &material("white");
+                // Over the crashed cars and their riders.
+                look.sorting_order = 4;
                 root.addComponent<vfx_controll>();
             }};
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/store_keys.h"
@@ -11,6 +12,8 @@
 #include "pickups/control_baby.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/renderer.h"
 #include "screens/sound_manager.h"
 
 namespace game {
@@ -74,9 +77,24 @@ TEST_F(ContactsTest, TwoCarsTouchingBothCrashAndTheAttemptIsLost) {
         EXPECT_LT(std::fabs(effect->transform().position().x), 0.3f);
     }
     EXPECT_NEAR(sides, 0, 1e-3f);
+    // Seen on the crash frame itself, over the cars and their riders.
+    const int car_order = left.Persion_Spine->getComponent<platform::Renderer>()->sorting_order;
+    for (GameObject* effect : shown) {
+        EXPECT_TRUE(effect->getComponent<platform::ParticleEffect>()->isPlaying());
+        EXPECT_GT(effect->getComponent<platform::Renderer>()->sorting_order, car_order);
+    }
 
+    // The crashed car jolts where it stopped and settles back on that spot.
+    std::vector<Vec2> shaken;
+    for (int frame = 0; frame < 30; ++frame) {
+        shaken.push_back(carAt(0));
+        engine_->runFrames(1);
+    }
     const Vec2 frozen = carAt(0);
-    int panel = framesUntil([&] { return gc.UI_Lose->activeSelf(); }, 200);
+    float jolt = 0;
+    for (Vec2 at : shaken) jolt = std::max(jolt, (at - frozen).length());
+    EXPECT_GT(jolt, 0.02f);
+    int panel = 30 + framesUntil([&] { return gc.UI_Lose->activeSelf(); }, 200);
     EXPECT_GT(panel, 100);
     EXPECT_LE(panel, 120);
     EXPECT_FALSE(gc.UI_Win->activeSelf());

@@ -151,8 +151,8 @@ TEST_F(LooksTest, EveryPictureIsDrawnCheaplyInsideItsObject) {
          .parent = "restart_car_0"},
         {.look = "white",
          .name = "vfx_collider",
-         .scale = {0.4f, 0.4f, 0.4f},
-         .half = {0.36f, 0.36f},
+         .scale = {0.55f, 0.55f, 0.55f},
+         .half = {0.5f, 0.5f},
          .particles = 0},
         {.look = "white", .name = "cubetest", .scale = {0.2f, 0.02f, 0.2f}, .half = {0.1f, 0.1f}},
     };
@@ -191,6 +191,35 @@ TEST_F(LooksTest, CarsFinishesAndMarkersShowTheirCarsOwnMark) {
                 EXPECT_FALSE(
                     drawn[static_cast<size_t>(a)].sameDrawing(drawn[static_cast<size_t>(b)]))
                     << kind << a << " and " << kind << b;
+    }
+}
+
+// A crash turns its effect onto the contact normal, which between two cars lies flat on the
+// board; the burst must still be seen face on, as big as when the normal points up.
+TEST_F(LooksTest, TheCrashBurstIsSeenFaceOnWhicheverWayTheContactTurnedIt) {
+    const Vec3 normals[] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {-0.6f, 0, 0.8f}, {0.6f, 0.8f, 0}};
+    Vec2 upright{};
+    for (Vec3 normal : normals) {
+        SCOPED_TRACE(::testing::Message() << normal.x << ", " << normal.y << ", " << normal.z);
+        GameObject& effect = dress({.look = "white",
+                                    .name = "vfx_collider",
+                                    .scale = {0.55f, 0.55f, 0.55f},
+                                    .particles = 0});
+        effect.transform().setRotation(platform::Quat::fromToRotation(Vec3::up(), normal));
+        engine_.runFrames(15);
+        RecordingPainter painter;
+        paint(painter, "white", effect, material("white").color);
+        ASSERT_GT(painter.triangles(), 0u);
+        Vec2 low = painter.vertices().front(), high = low;
+        for (Vec2 v : painter.vertices()) {
+            low = {std::min(low.x, v.x), std::min(low.y, v.y)};
+            high = {std::max(high.x, v.x), std::max(high.y, v.y)};
+        }
+        Vec2 span = high - low;
+        if (normal.y == 1) upright = span;
+        EXPECT_NEAR(span.x, upright.x, 1.5f);
+        EXPECT_NEAR(span.y, upright.y, 1.5f);
+        EXPECT_GT(std::min(span.x, span.y), 30.0f);
     }
 }
 

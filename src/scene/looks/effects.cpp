@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/scene/game_object.h"
 #include "scene/looks/marks.h"
@@ -51,9 +52,14 @@ void twinkle(const Sketch& s, float time) {
 }  // namespace
 
 void drawContactBurst(const platform::LookContext& ctx) {
-    Sketch s(ctx);
+    // The crash turns the effect onto the contact normal, which between cars lies flat on
+    // the board: drawn in its own plane the burst would be seen edge on, so it always faces
+    // the camera instead.
+    platform::Quat back = ctx.object.transform().rotation().inverse();
+    const platform::Transform& eye = ctx.camera.transform();
+    Sketch s(ctx, back * eye.right(), back * eye.up());
     float t = progress(ctx, 1);
-    float grow = std::min(1.0f, t * 4);
+    float grow = std::min(1.0f, t * 8);
     float fade = 1 - t;
     s.star({0, 0}, 8, 0.3f * grow, 0.85f * grow, 0.2f, Color::rgb(255, 150, 40, fade));
     s.star({0, 0}, 8, 0.2f * grow, 0.55f * grow, 0.6f, Color::rgb(255, 230, 90, fade));
