@@ -47,11 +47,16 @@ void buildFinishes(Engine& engine, GameController& gc) {
         auto& zone = finish.addComponent<platform::BoxCollider>();
         zone.size = {0.6f, 0.1f, 0.6f};
         zone.is_trigger = true;
+        // The finish itself draws the baby's seat, which rides home on the car with the baby;
+        // child 1, hidden at pick-up, is the pad that marks the finish on the board and would
+        // cover the car if it rode along. Child 0 is the baby, child 2 the need bubble.
         finish.addComponent<platform::Renderer>().material = &normal;
-        // Child 0 is the pad, child 1 the baby, child 2 the need bubble.
-        scene.createObject("pad", &finish.transform());
         GameObject& baby = addFigure(finish, FigureKind::Baby, "baby", 0.4f);
         baby.transform().setLocalPosition({0, 0.1f, 0});
+        GameObject& pad = scene.createObject("pad_" + std::to_string(k), &finish.transform());
+        // Just below the seat, so the seat is drawn on it.
+        pad.transform().setLocalPosition({0, -0.01f, 0});
+        pad.addComponent<platform::Renderer>().material = &material("pad_" + std::to_string(k));
         auto& baby_needs = finish.addComponent<Control_baby>();
         baby_needs.cloud = &needBubble(finish);
         baby_needs.list_item = needIcons(*baby_needs.cloud);

@@ -17,10 +17,13 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
     add("line_1", Color::rgb(94, 60, 153));
     add("line_2", Color::rgb(27, 158, 119));
     add("line_3", Color::rgb(230, 171, 2));
-    add("finish_0", Color::rgb(253, 184, 99));
-    add("finish_1", Color::rgb(178, 171, 210));
-    add("finish_2", Color::rgb(153, 216, 201));
-    add("finish_3", Color::rgb(254, 224, 139));
+    // A finish's seat and the pad it stands on share the soft shade of their car's colour.
+    const Color finishes[] = {Color::rgb(253, 184, 99), Color::rgb(178, 171, 210),
+                              Color::rgb(153, 216, 201), Color::rgb(254, 224, 139)};
+    for (int k = 0; k < 4; ++k) {
+        add("finish_" + std::to_string(k), finishes[k]);
+        add("pad_" + std::to_string(k), finishes[k]);
+    }
     add("finish_ok", Color::rgb(120, 200, 80));
     add("board", Color::rgb(196, 230, 170));
     // The drawing surface veils the board faintly while a route is drawn.

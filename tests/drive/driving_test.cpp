@@ -11,9 +11,13 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/look.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
+#include "scene/look_fixture.h"
+#include "scene/looks/looks.h"
 #include "screens/control_ui.h"
 #include "screens/sound_manager.h"
 
@@ -26,6 +30,34 @@ using testkit::near;
 
 int figureOrder(const moveToLine& drive) {
     return drive.Persion_Spine->getComponent<platform::Renderer>()->sorting_order;
+}
+
+bool inside(Vec2 p, const Vec2* t) {
+    auto side = [&](Vec2 a, Vec2 b) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    float d0 = side(t[0], t[1]), d1 = side(t[1], t[2]), d2 = side(t[2], t[0]);
+    return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+}
+
+// Whether a picture drawn for `root` or any of its shown children covers the world point.
+bool coversPoint(GameObject& root, const platform::Camera& camera, Vec3 world) {
+    platform::Looks looks;
+    scene::registerLooks(looks);
+    scene::RecordingPainter painter;
+    for (auto* r : root.getComponentsInChildren<platform::Renderer>()) {
+        if (!r->enabled() || !r->material) continue;
+        const auto* look = looks.find(
+            r->material->main_texture.empty() ? r->material->name : r->material->main_texture);
+        if (look)
+            (*look)(platform::LookContext{painter, camera, painter.size(), r->gameObject(), *r,
+                                          r->material->color, 0});
+    }
+    Vec3 s = camera.worldToScreenPoint(world, painter.size());
+    Vec2 pixel{s.x, painter.size().y - s.y};
+    for (size_t k = 0; k + 2 < painter.vertices().size(); k += 3)
+        if (inside(pixel, &painter.vertices()[k])) return true;
+    return false;
 }
 
 class DrivingTest : public testkit::DriveGame {};
@@ -146,6 +178,16 @@ TEST_F(DrivingTest, HomeWithTheBabyCompletesTheCarAndWinsTheLevel) {
     EXPECT_FALSE(finish.getComponent<platform::BoxCollider>()->enabled());
     EXPECT_EQ(figureAnimation(car), "hugwalk");
     EXPECT_EQ(figureOrder(car), 0);
+    // The baby is seen riding home beside its car, and what rides with it leaves the car in
+    // view, on the side it rides as well.
+    auto* baby = finish.getComponentInChildren<platform::SkeletonAnimation>();
+    ASSERT_NE(baby, nullptr);
+    EXPECT_TRUE(baby->gameObject().activeInHierarchy());
+    const auto& camera = *gc.MainCam->getComponent<platform::Camera>();
+    const float side = finish.transform().localPosition().x > 0 ? 1.0f : -1.0f;
+    for (float x : {0.0f, 0.1f * side})
+        EXPECT_FALSE(coversPoint(finish, camera, car.transform().position() + Vec3{x, 0, 0}))
+            << "car point " << x;
 
     ASSERT_GT(framesUntil([&] { return car.is_collider_finish; }, 100), 0);
     EXPECT_EQ(figureAnimation(car), "victory");
