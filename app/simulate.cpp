@@ -91,7 +91,10 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
     }
     auto game = HeadlessGame::start(
         options,
-        [&](platform::KeyValueStore& store) { setLevelCounters(store, args.mode, args.level); },
+        [&](platform::KeyValueStore& store) {
+            setLevelCounters(store, args.mode, args.level);
+            if (watch.prepare) watch.prepare(store);
+        },
         error);
     if (!game) return std::nullopt;
     if (watch.attach) watch.attach(*game);

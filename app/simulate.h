@@ -40,6 +40,8 @@ struct SimulateResult {
 // set, the run goes on (past the attempt's end if need be) until it holds or the time runs
 // out, instead of stopping at the win or lose panel.
 struct SimulateWatch {
+    // Runs on the store once the level counters are set, before any component reads it.
+    std::function<void(platform::KeyValueStore&)> prepare;
     std::function<void(HeadlessGame&)> attach;
     std::function<bool()> until;
 };

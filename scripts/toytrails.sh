@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   scripts/toytrails.sh play   install what is missing, build, start the game
-#   scripts/toytrails.sh test   install what is missing, build, run every test
+#   scripts/toytrails.sh test   install what is missing, build, run every test (each fuzz
+#                               harness briefly)
+#   scripts/toytrails.sh fuzz [SECONDS]
+#                               fuzz every harness for its share of SECONDS (600), three
+#                               at a time; new inputs and crashes go to build/fuzz/long
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,9 +42,36 @@ case "${1:-}" in
     ctest --preset asan
     build ci
     ctest --preset ci
+    build fuzz
+    ctest --preset fuzz
+    ;;
+  fuzz)
+    install_missing
+    build fuzz
+    total="${2:-600}"
+    [[ "$total" =~ ^[0-9]+$ ]] || { echo "usage: $0 fuzz [SECONDS]" >&2; exit 2; }
+    harnesses=(build/fuzz/fuzz/fuzz_*)
+    share=$((total / ${#harnesses[@]}))
+    [ "$share" -gt 0 ] || share=1
+    echo "${#harnesses[@]} harnesses, ${share} s each, three at a time"
+    failed=0 running=0
+    for binary in "${harnesses[@]}"; do
+      name="${binary##*/fuzz_}"
+      fuzz/run.sh "$binary" "$name" "$share" build/fuzz/long &
+      running=$((running + 1))
+      if [ "$running" -ge 3 ]; then
+        wait -n || failed=1
+        running=$((running - 1))
+      fi
+    done
+    while [ "$running" -gt 0 ]; do
+      wait -n || failed=1
+      running=$((running - 1))
+    done
+    exit "$failed"
     ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
