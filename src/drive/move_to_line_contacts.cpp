@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/car_tags.h"
+#include "core/level_number.h"
 #include "drive/drive_values.h"
 #include "drive/move_to_line.h"
 #include "level/control_level.h"
@@ -74,7 +75,7 @@ void moveToLine::failAttempt() {
     gc->startRoutine(gc->waitShowUILose());
     if (Control_level* level = Control_level::Instance)
         gc->LogAnalyticsEventLevel("fail_level_" + level->log_mode +
-                                   std::to_string(level->cur_level + 1));
+                                   shownLevelText(level->cur_level));
 }
 
 void moveToLine::showItemIcon(const std::string& tag) {

@@ -4,6 +4,7 @@
 
 #include "core/car_tags.h"
 #include "core/content_error.h"
+#include "core/level_number.h"
 #include "core/map_cell.h"
 #include "core/text.h"
 #include "drive/drawline.h"
@@ -168,9 +169,10 @@ void GameController::genarationLevel(
 
     ReStartLevel();
     playSoundBabyLaugh();
-    int level = Control_level::Instance ? Control_level::Instance->cur_level + 1 : 1;
+    std::string level =
+        Control_level::Instance ? shownLevelText(Control_level::Instance->cur_level) : "1";
     std::string mode = Control_level::Instance ? Control_level::Instance->log_mode : "";
-    LogAnalyticsEventLevel("start_level_" + mode + std::to_string(level));
+    LogAnalyticsEventLevel("start_level_" + mode + level);
 }
 
 void GameController::placeCars(const std::vector<std::string>& arrcar,

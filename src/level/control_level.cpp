@@ -5,6 +5,7 @@
 
 #include "core/common.h"
 #include "core/item_codes.h"
+#include "core/level_number.h"
 #include "core/store_keys.h"
 #include "core/text.h"
 #include "level/game_controller.h"
@@ -203,7 +204,7 @@ void Control_level::loadSecondModeRecord() {
     int index = secondRecordIndex(std::max(0, cur_level_new_mode), real_maxlevel_newMode);
     if (const auto* record = pickRecord(data_Map_Mode.dataMap, index, "second.json", cur_record))
         splitAndGenerate(*record, true);
-    if (Control_UI::Instance) Control_UI::Instance->UpdateDataUI(cur_level_new_mode + 1);
+    if (Control_UI::Instance) Control_UI::Instance->UpdateDataUI(shownLevel(cur_level_new_mode));
 }
 
 void Control_level::loadNormalModeRecord() {
@@ -227,7 +228,7 @@ void Control_level::loadNormalModeRecord() {
     if (const auto* record =
             pickRecord(data_Map.dataMap, normalRecordForCurrentLevel(), "normal.json", cur_record))
         splitAndGenerate(*record, false);
-    if (Control_UI::Instance) Control_UI::Instance->UpdateDataUI(cur_level + 1);
+    if (Control_UI::Instance) Control_UI::Instance->UpdateDataUI(shownLevel(cur_level));
 }
 
 void Control_level::updateCoin(std::int32_t coin) {

@@ -1,6 +1,7 @@
 // One level attempt: the drive start, the win and the loss with their panels, and the way
 // on to the next level, a replay or the lobby.
 #include "core/car_tags.h"
+#include "core/level_number.h"
 #include "core/store_keys.h"
 #include "drive/drawline.h"
 #include "drive/move_to_line.h"
@@ -56,8 +57,7 @@ void GameController::ShowWinGame() {
     Control_level* level = Control_level::Instance;
     if (mode_game == 0 && level && level->cur_level < level->maxlevel - 1) {
         level->cur_level += 1;
-        LogAnalyticsEventLevel("next_level_" + level->log_mode +
-                               std::to_string(level->cur_level + 1));
+        LogAnalyticsEventLevel("next_level_" + level->log_mode + shownLevelText(level->cur_level));
         engine().store().setInt(keys::cur_level, level->cur_level);
     }
 }
@@ -74,11 +74,11 @@ Routine GameController::waitShowUIWin() {
     if (lb_earn) lb_earn->text = "+" + std::to_string(coin_each_level);
     if (level) level->updateCoin(coin_each_level);
     std::string mode = level ? level->log_mode : "";
-    int number = level ? level->cur_level + 1 : 1;
-    LogAnalyticsEventLevel("win_level_" + mode + std::to_string(number));
+    LogAnalyticsEventLevel("win_level_" + mode + (level ? shownLevelText(level->cur_level) : "1"));
     if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundWin();
     if (earnKeyInLevel && level) {
-        level->count_key += 1;
+        // A saved count already at or past the chest opens it, without overflowing.
+        level->count_key = level->count_key >= 3 ? 3 : level->count_key + 1;
         if (level->count_key >= 3) {
             startRoutine(waitOpenChest());
             level->count_key = 0;
@@ -148,7 +148,7 @@ void GameController::ActionNextLevel() {
         }
         level->cur_level_new_mode += 1;
         LogAnalyticsEventLevel("next_level_" + level->log_mode +
-                               std::to_string(level->cur_level_new_mode + 1));
+                               shownLevelText(level->cur_level_new_mode));
         engine().store().setInt(keys::cur_level_new_mode, level->cur_level_new_mode);
     }
     leaveEndState();
@@ -175,8 +175,7 @@ void GameController::AwaitRestartLevel() {
     ActionRestartLevel();
     Control_level* level = Control_level::Instance;
     if (level)
-        LogAnalyticsEventLevel("retry_level_" + level->log_mode +
-                               std::to_string(level->cur_level + 1));
+        LogAnalyticsEventLevel("retry_level_" + level->log_mode + shownLevelText(level->cur_level));
 }
 
 void GameController::ShowLobby() {

@@ -68,7 +68,7 @@ void Control_UI::shownotice(const std::string& texxx) {
     if (lb_notice) lb_notice->text = texxx;
 }
 
-void Control_UI::UpdateDataUI(int level) {
+void Control_UI::UpdateDataUI(std::int64_t level) {
     tx_level = "LEVEL " + std::to_string(level);
     if (lb_level) lb_level->text = tx_level;
 }

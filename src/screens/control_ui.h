@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ class Control_UI : public Behaviour {
     void setOpenTab(bool isset) { is_Open_tab = isset; }
     void shownotice(const std::string& texxx);
     // Shows the level label for the 1-based level number.
-    void UpdateDataUI(int level);
+    void UpdateDataUI(std::int64_t level);
     // The free-car window, offering `item_open`; `isOpen` unlocks it at once.
     void OpenFreeCar(bool ishow, int item_open, bool isOpen) {
         (void)isOpen;

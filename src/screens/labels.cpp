@@ -1,11 +1,12 @@
 #include "screens/labels.h"
 
+#include "core/level_number.h"
 #include "level/control_level.h"
 
 namespace game {
 
 std::string levelLabel(int counter) {
-    return "Level " + std::to_string(static_cast<long long>(counter) + 1);
+    return "Level " + shownLevelText(counter);
 }
 
 void ShowMoneyText::update() {

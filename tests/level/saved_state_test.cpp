@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,23 @@ TEST_F(SavedStateTest, SavedValuesAreReadAtCreation) {
     // Vibration switched off in an earlier launch stays off.
     EXPECT_FALSE(game_.controller->isVibration);
     EXPECT_EQ(common::skin_parent, "NOEL");
+}
+
+TEST_F(SavedStateTest, CountersSavedAtTheTopOfTheirRangeShowOneMore) {
+    const std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    store_->setInt(keys::cur_level, top);
+    store_->setInt(keys::cur_level_new_mode, top);
+    launch();
+    // Both modes: the label follows the mode's own counter, the event the normal one.
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        analytics_.clear();
+        ASSERT_TRUE(startMode(mode));
+        EXPECT_EQ(game_.ui->tx_level, "LEVEL 2147483648");
+        ASSERT_FALSE(analytics_.events().empty());
+        EXPECT_EQ(analytics_.events().back().name,
+                  std::string("start_level_") + (mode == 0 ? "nomal_" : "milk_") + "2147483648");
+    }
 }
 
 TEST_F(SavedStateTest, StoredPacingValuesApplyAndZeroMeansNotSet) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/store_keys.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
@@ -94,6 +97,15 @@ TEST_F(KeyTest, CollectedOncePerAttemptAndRestoredToPayAgain) {
     EXPECT_EQ(game_.level->cur_coin, coins_before + 12);
     EXPECT_EQ(game_.level->count_key, 1);
     EXPECT_EQ(store_->getInt(keys::cur_key, -1), 1);
+}
+
+TEST_F(KeyTest, AKeyCountSavedPastTheChestOpensItAndStartsAgain) {
+    store_->setInt(keys::cur_key, std::numeric_limits<std::int32_t>::max());
+    startPickupLevel(0, 0);
+    driveUpColumn();
+    ASSERT_GT(framesUntil([&] { return game_.controller->UI_Win->activeSelf(); }, 600), 0);
+    EXPECT_EQ(game_.level->count_key, 0);
+    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 0);
 }
 
 TEST_F(KeyTest, OnlyACarCollectsIt) {
