@@ -40,6 +40,9 @@ Template bossTemplate() {
     return {"enemy_5", [](GameObject& root) {
                 chaserBody(root, "boss", {0.5f, 0.5f, 0.5f});
                 platform::SkeletonAnimation& model = figure(root, "ske", FigureKind::Boss, 0.5f);
+                // The boss is placed turned half round about the vertical; its flat picture
+                // is turned back so that it stands upright on the board, not on its head.
+                model.transform().setLocalEulerAngles({0, 180, 0});
                 root.addComponent<boss_enemy>().ske = &model;
             }};
 }

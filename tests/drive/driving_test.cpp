@@ -13,11 +13,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/look.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
 #include "scene/look_fixture.h"
-#include "scene/looks/looks.h"
 #include "screens/control_ui.h"
 #include "screens/sound_manager.h"
 
@@ -42,19 +40,9 @@ bool inside(Vec2 p, const Vec2* t) {
 
 // Whether a picture drawn for `root` or any of its shown children covers the world point.
 bool coversPoint(GameObject& root, const platform::Camera& camera, Vec3 world) {
-    platform::Looks looks;
-    scene::registerLooks(looks);
     scene::RecordingPainter painter;
-    for (auto* r : root.getComponentsInChildren<platform::Renderer>()) {
-        if (!r->enabled() || !r->material) continue;
-        const auto* look = looks.find(
-            r->material->main_texture.empty() ? r->material->name : r->material->main_texture);
-        if (look)
-            (*look)(platform::LookContext{painter, camera, painter.size(), r->gameObject(), *r,
-                                          r->material->color, 0});
-    }
-    Vec3 s = camera.worldToScreenPoint(world, painter.size());
-    Vec2 pixel{s.x, painter.size().y - s.y};
+    scene::paintShown(painter, root, camera);
+    Vec2 pixel = scene::pixelOf(camera, world);
     for (size_t k = 0; k + 2 < painter.vertices().size(); k += 3)
         if (inside(pixel, &painter.vertices()[k])) return true;
     return false;

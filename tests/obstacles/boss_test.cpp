@@ -123,6 +123,16 @@ TEST_F(BossTest, AChosenCarStaysTheTargetUntilAnotherQualifies) {
     EXPECT_EQ(boss().target.get(), carTransform(1));
 }
 
+// The boss is placed turned half round, yet its flat picture, drawn with its top towards the
+// figure's forward, must stand upright on the board seen from above: top up the screen (+z),
+// not mirrored (its right towards +x).
+TEST_F(BossTest, IsPlacedTurnedRoundYetStandsUpright) {
+    EXPECT_TRUE(near(boss().transform().forward(), {0, 0, -1}));
+    const Transform& picture = boss().ske->transform();
+    EXPECT_TRUE(near(picture.forward(), {0, 0, 1}));
+    EXPECT_TRUE(near(picture.right(), {1, 0, 0}));
+}
+
 TEST_F(BossTest, RunsOneUnitPerSecond) {
     // Level with the boss, so the whole step is along the ground.
     putCar(0, {4, 0, 0});

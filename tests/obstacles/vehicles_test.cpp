@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "level/game_controller.h"
 #include "obstacle_board.h"
@@ -10,8 +11,10 @@
 #include "obstacles/train_enemy.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/tween/tween_service.h"
+#include "scene/look_fixture.h"
 
 namespace game::testkit {
 namespace {
@@ -210,6 +213,65 @@ TEST_F(VehiclesTest, ASideVehicleDrivesInThenShuttlesOnceTheCarsDrive) {
     runSeconds(1.6);
     EXPECT_TRUE(near(at(0), {7, 0, 0}));
 }
+
+// Each leg drives the picture the way it goes: on the way back it is the picture of the way
+// out turned end to end along the road.
+struct FacingCase {
+    const char* name;
+    const char* code;
+    BoardPoint from, to;
+    friend void PrintTo(const FacingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SideFacingTest : public VehiclesTest, public ::testing::WithParamInterface<FacingCase> {
+  protected:
+    // The model's picture, in pixels around where the model stands.
+    std::vector<Vec2> picture(const car_2D& vehicle) const {
+        const auto& camera = *game_.controller->MainCam->getComponent<platform::Camera>();
+        scene::RecordingPainter painter;
+        scene::paintShown(painter, *vehicle.ModelCar2D, camera);
+        Vec2 centre = scene::pixelOf(camera, vehicle.ModelCar2D->transform().position());
+        std::vector<Vec2> out;
+        for (Vec2 v : painter.vertices()) out.push_back(v - centre);
+        return out;
+    }
+};
+
+TEST_P(SideFacingTest, TheReturnLegShowsThePictureTurnedEndToEnd) {
+    const FacingCase& c = GetParam();
+    build({c.code, "12_2", "12_2"});
+    auto& vehicle = placedAs<car_2D>(0);
+    vehicle.delayTime = 0.2f;
+    vehicle.timeMove = 1;
+    vehicle.startEnemyMove(c.from.x, c.from.z, c.to.x, c.to.z);
+    carsDrive();
+    runSeconds(0.7);
+    const std::vector<Vec2> out = picture(vehicle);
+    runSeconds(1.2);
+    const std::vector<Vec2> back = picture(vehicle);
+    runSeconds(1.2);
+    const std::vector<Vec2> out_again = picture(vehicle);
+
+    ASSERT_FALSE(out.empty());
+    ASSERT_EQ(back.size(), out.size());
+    ASSERT_EQ(out_again.size(), out.size());
+    // Across the board the road runs along screen x, along it along screen y.
+    const bool across = vehicle.run_ngang;
+    for (size_t k = 0; k < out.size(); ++k) {
+        Vec2 turned = across ? Vec2{-out[k].x, out[k].y} : Vec2{out[k].x, -out[k].y};
+        ASSERT_NEAR(back[k].x, turned.x, 0.5f) << "point " << k;
+        ASSERT_NEAR(back[k].y, turned.y, 0.5f) << "point " << k;
+        ASSERT_NEAR(out_again[k].x, out[k].x, 0.5f) << "point " << k;
+        ASSERT_NEAR(out_again[k].y, out[k].y, 0.5f) << "point " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lanes, SideFacingTest,
+                         ::testing::Values(FacingCase{"AcrossTowardsPlusX", "7", {1, 0}, {3, 0}},
+                                           FacingCase{"AcrossTowardsMinusX", "7", {3, 0}, {1, 0}},
+                                           FacingCase{"AlongTowardsPlusZ", "8", {0, -1}, {0, 1}},
+                                           FacingCase{"AlongTowardsMinusZ", "8", {0, 1}, {0, -1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- The train ---
 

@@ -7,6 +7,9 @@
 #include "platform/loop/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/painter.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "scene/looks/looks.h"
 
 namespace game::scene {
 
@@ -45,6 +48,29 @@ inline platform::Camera& addBoardCamera(platform::Scene& scene) {
     cam.transform().setLocalPosition({0, 16, 0});
     cam.transform().setLocalEulerAngles({90, 0, 0});
     return cam.addComponent<platform::Camera>();
+}
+
+// Draws every shown renderer of `root` and its children through the game's looks.
+inline void paintShown(RecordingPainter& painter, platform::GameObject& root,
+                       const platform::Camera& camera, float time = 0) {
+    static const platform::Looks looks = [] {
+        platform::Looks all;
+        registerLooks(all);
+        return all;
+    }();
+    for (auto* r : root.getComponentsInChildren<platform::Renderer>()) {
+        if (!r->enabled() || !r->material) continue;
+        const auto& m = *r->material;
+        if (const auto* look = looks.find(m.main_texture.empty() ? m.name : m.main_texture))
+            (*look)(platform::LookContext{painter, camera, painter.size(), r->gameObject(), *r,
+                                          m.color, time});
+    }
+}
+
+// The screen pixel (origin top left) the camera shows a world point at.
+inline platform::Vec2 pixelOf(const platform::Camera& camera, platform::Vec3 world) {
+    platform::Vec3 s = camera.worldToScreenPoint(world, {540, 960});
+    return {s.x, 960 - s.y};
 }
 
 }  // namespace game::scene

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/scene/game_object.h"
 #include "scene/looks/marks.h"
 
 namespace game::scene::looks {
@@ -101,9 +102,12 @@ void addVehicleLooks(platform::Looks& looks) {
     looks.add("side_car_across", [](const platform::LookContext& ctx) {
         drawLorry(Sketch(ctx, {0, 0, 1}, {-1, 0, 0}), {0.62f, 0.98f}, ctx.color);
     });
-    // The model is stood up so that its local y runs along the board, facing -z.
+    // The model is stood up so that its local y runs along the board, facing -z. The patrol
+    // turns it round by mirroring its z, the axis that stands up off the board, which a flat
+    // picture would not show: the picture turns with that mirror too.
     looks.add("side_car_along", [](const platform::LookContext& ctx) {
-        drawLorry(Sketch(ctx, {1, 0, 0}, {0, -1, 0}), {0.78f, 1.18f}, ctx.color);
+        float turned = ctx.object.transform().localScale().z < 0 ? -1.0f : 1.0f;
+        drawLorry(Sketch(ctx, {1, 0, 0}, {0, -turned, 0}), {0.78f, 1.18f}, ctx.color);
     });
     looks.add("train", drawTrain);
     // A parked car has no pairing mark: it belongs to no baby.
