@@ -13,6 +13,9 @@ namespace game::scene {
 
 namespace {
 
+// Above every sorting order of the things on the board.
+constexpr int kBoardFrameOrder = 100;
+
 Template boardPlane() {
     return {"board_plane", [](GameObject& root) {
                 root.setLayer(kBoardLayer);
@@ -26,6 +29,11 @@ Template boardPlane() {
                 auto& area = root.addComponent<platform::BoxCollider>();
                 area.size = {1, 0.02f, 1};
                 area.is_trigger = true;
+                // Over everything placed on the board; the screens are drawn over it.
+                GameObject& frame = root.scene().createObject("frame", &root.transform());
+                auto& edge = frame.addComponent<platform::Renderer>();
+                edge.material = &material("board_frame");
+                edge.sorting_order = kBoardFrameOrder;
             }};
 }
 

@@ -26,6 +26,7 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
     }
     add("finish_ok", Color::rgb(120, 200, 80));
     add("board", Color::rgb(196, 230, 170));
+    add("board_frame", Color::rgb(196, 230, 170));
     // The drawing surface veils the board faintly while a route is drawn.
     add("ground", Color::rgb(255, 255, 255, 0.08f));
     add("box", Color::rgb(205, 150, 90));

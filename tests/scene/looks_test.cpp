@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "level/game_controller.h"
 #include "level/test_game.h"
 #include "pickups/switch_door.h"
 #include "platform/loop/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene_renderer.h"
 #include "scene/builders.h"
 #include "scene/look_fixture.h"
 #include "scene/materials.h"
@@ -279,6 +283,48 @@ TEST_F(SceneLooksTest, EveryMaterialOfTheSceneAndItsTemplatesHasALook) {
     take(floor_switch.getComponent<switch_door>()->list_door);
     for (const auto& tpl : templates) spare.scene().instantiate(tpl);
     EXPECT_EQ(missingLooks(spare.scene()), std::vector<std::string>{});
+}
+
+// The board is framed: whatever lies beyond the mat, a vehicle waiting to drive in, the far
+// end of a route mark, a box pushed off the top, is hidden behind the frame and its clear
+// surround; on the mat it shows as usual.
+TEST_F(SceneLooksTest, NothingShowsBeyondTheBoardsFrame) {
+    launch();
+    ASSERT_TRUE(startMode(0));
+    // The mat is laid half a second after the game starts.
+    engine_->runFrames(40);
+    GameController& gc = *game_.controller;
+    gc.start_zoomout = false;
+    gc.MainCam->transform().setLocalPosition({0, 16, 0});
+    gc.MainCam->getComponent<platform::Camera>()->orthographic_size = 6;
+    auto& scene = engine_->scene();
+    for (Vec3 at : {Vec3{2.9f, 0.1f, 0}, Vec3{-1.8f, 0.1f, 5.5f}, Vec3{1.2f, 0.1f, 2}}) {
+        GameObject& lorry = scene.createObject("ModelCar2D");
+        lorry.transform().setLocalPosition(at);
+        lorry.transform().setLocalScale({0.3f, 0.3f, 0.3f});
+        lorry.addComponent<platform::Renderer>().material = &material("side_car_across");
+    }
+    auto& mark = scene.createObject("route").addComponent<platform::LineRenderer>();
+    mark.material = &material("route_mark");
+    mark.setPositions({{0, 0.01f, -2}, {3.3f, 0.01f, -2}});
+
+    platform::OffscreenTarget target(540, 960);
+    platform::SceneRenderer renderer(target);
+    registerLooks(renderer.looks());
+    renderer.render(scene);
+    auto channel = [](float c) { return static_cast<std::uint8_t>(c * 255 + 0.5f); };
+    const Color clear = platform::SceneRenderer::kClearColor;
+    const platform::Pixel surround{channel(clear.r), channel(clear.g), channel(clear.b), 255};
+    const auto& camera = *gc.MainCam->getComponent<platform::Camera>();
+    auto at = [&](Vec3 world) {
+        Vec2 p = pixelOf(camera, world);
+        return target.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_EQ(at({2.9f, 0.1f, 0}), surround) << "beside the board";
+    EXPECT_EQ(at({-1.8f, 0.1f, 5.5f}), surround) << "above the board, under the coin counter";
+    EXPECT_EQ(at({3.1f, 0.01f, -2}), surround) << "the route mark past the frame";
+    EXPECT_NE(at({1.2f, 0.1f, 2}), surround) << "on the board";
+    EXPECT_NE(at({1.5f, 0.01f, -2}), at({1.5f, 0.01f, -1})) << "the route mark on the board";
 }
 
 }  // namespace
