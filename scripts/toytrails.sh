@@ -5,7 +5,8 @@
 #                               harness briefly)
 #   scripts/toytrails.sh fuzz [SECONDS]
 #                               fuzz every harness for its share of SECONDS (600), three
-#                               at a time; new inputs and crashes go to build/fuzz/long
+#                               at a time, past any crash; new inputs and crashes go to
+#                               build/fuzz/long
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,7 +58,9 @@ case "${1:-}" in
     failed=0 running=0
     for binary in "${harnesses[@]}"; do
       name="${binary##*/fuzz_}"
-      fuzz/run.sh "$binary" "$name" "$share" build/fuzz/long &
+      # Each harness keeps going past a crash, so one run shows every input that fails.
+      fuzz/run.sh "$binary" "$name" "$share" build/fuzz/long \
+        -fork=1 -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 &
       running=$((running + 1))
       if [ "$running" -ge 3 ]; then
         wait -n || failed=1
