@@ -52,11 +52,21 @@ Template bossTemplate() {
 Template thiefTemplate() {
     return {"enemy_9", [](GameObject& root) {
                 chaserBody(root, "thief", {0.36f, 0.5f, 0.36f});
-                figure(root, "thief_spine", FigureKind::Thief, 0.3f);
+                // A small figure: what makes it stand out is the patch it walks on.
+                GameObject& alert = root.scene().createObject("alert", &root.transform());
+                alert.transform().setLocalPosition({0, -0.05f, 0});
+                auto& patch = alert.addComponent<platform::Renderer>();
+                patch.material = &material("thief_alert");
+                // Both over its route mark, which starts under its feet.
+                patch.sorting_order = 1;
+                figure(root, "thief_spine", FigureKind::Thief, 0.3f)
+                    .gameObject()
+                    .getComponent<platform::Renderer>()
+                    ->sorting_order = 1;
                 // Its points are on the board, wherever the thief walks.
                 GameObject& mark = root.scene().createObject("route", &root.transform());
                 auto& line = mark.addComponent<platform::LineRenderer>();
-                line.material = &material("route_mark");
+                line.material = &material("thief_route");
                 line.setPositionCount(1);
                 root.addComponent<Thief_enemy>().lineRenderer = &line;
             }};

@@ -46,6 +46,9 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
     // A parked car is grey: every bright colour belongs to a player's car.
     add("decoration", Color::rgb(175, 178, 190));
     add("route_mark", Color::rgb(255, 255, 255, 0.55f));
+    // The thief's walk and the patch under it are red, the colour of what crashes a car.
+    add("thief_route", Color::rgb(215, 45, 60, 0.45f));
+    add("thief_alert", Color::rgb(225, 40, 55));
     add("key", Color::rgb(255, 210, 0));
     add("milk", Color::rgb(245, 245, 255));
     add("snack", Color::rgb(225, 160, 80));

@@ -9,6 +9,7 @@
 
 #include "level/game_controller.h"
 #include "level/test_game.h"
+#include "obstacles/thief_enemy.h"
 #include "pickups/switch_door.h"
 #include "platform/loop/engine.h"
 #include "platform/render/camera.h"
@@ -325,6 +326,50 @@ TEST_F(SceneLooksTest, NothingShowsBeyondTheBoardsFrame) {
     EXPECT_EQ(at({3.1f, 0.01f, -2}), surround) << "the route mark past the frame";
     EXPECT_NE(at({1.2f, 0.1f, 2}), surround) << "on the board";
     EXPECT_NE(at({1.5f, 0.01f, -2}), at({1.5f, 0.01f, -1})) << "the route mark on the board";
+}
+
+// A thief on its own walk must stand out: most of the patch it stands on is drawn in colours
+// far from both the board's and its route mark's, not a small pale figure on a pale line.
+TEST_F(SceneLooksTest, TheThiefStandsOutOnItsOwnRoute) {
+    launch();
+    ASSERT_TRUE(startMode(0));
+    engine_->runFrames(40);
+    GameController& gc = *game_.controller;
+    gc.start_zoomout = false;
+    gc.MainCam->transform().setLocalPosition({0, 16, 0});
+    gc.MainCam->getComponent<platform::Camera>()->orthographic_size = 6;
+    auto& scene = engine_->scene();
+    GameObject& thief =
+        scene.instantiate(thiefTemplate(), {0, 0.1f, 0}, platform::Quat::identity());
+    thief.getComponent<Thief_enemy>()->startEnemyMove(0, 0, "13_11");
+    engine_->runFrames(1);
+
+    platform::OffscreenTarget target(540, 960);
+    platform::SceneRenderer renderer(target);
+    registerLooks(renderer.looks());
+    renderer.render(scene);
+    const auto& camera = *gc.MainCam->getComponent<platform::Camera>();
+    const auto& line = *thief.getComponentInChildren<platform::LineRenderer>();
+    auto pixel = [&](Vec3 world) {
+        Vec2 p = pixelOf(camera, world);
+        return target.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto apart = [](platform::Pixel a, platform::Pixel b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    const Vec3 end = line.position(1);
+    const platform::Pixel board = pixel({-1.5f, 0, -3});
+    const platform::Pixel route = pixel(line.position(0) + (end - line.position(0)) * 0.7f);
+    ASSERT_GT(apart(route, board), 20) << "the route mark shows on the board";
+    int seen = 0, standing_out = 0;
+    for (float dx = -0.2f; dx <= 0.2f; dx += 0.025f)
+        for (float dz = -0.2f; dz <= 0.2f; dz += 0.025f) {
+            if (dx * dx + dz * dz > 0.04f) continue;
+            platform::Pixel p = pixel({dx, 0.1f, dz});
+            ++seen;
+            if (apart(p, board) > 120 && apart(p, route) > 120) ++standing_out;
+        }
+    EXPECT_GT(standing_out, seen * 3 / 4) << standing_out << " of " << seen;
 }
 
 }  // namespace

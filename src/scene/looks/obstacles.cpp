@@ -107,9 +107,21 @@ void drawThief(const platform::LookContext& ctx) {
     for (float side : {-1.0f, 1.0f}) s.circle({side * 0.035f, 0.045f + bob}, 0.014f, kWhite);
 }
 
+// Under the thief, so it cannot be missed on its own pale route: a dark patch with a red rim
+// and a red ring that keeps widening out from it.
+void drawThiefAlert(const platform::LookContext& ctx) {
+    Sketch s(ctx);
+    Color red = ctx.color;
+    float t = ctx.time * 1.2f - std::floor(ctx.time * 1.2f);
+    s.ring({0, 0}, 0.27f + 0.14f * t, 0.3f + 0.14f * t, red.withAlpha(0.8f * (1 - t)));
+    s.circle({0, 0}, 0.27f, kInk.withAlpha(0.8f));
+    s.ring({0, 0}, 0.23f, 0.27f, red);
+}
+
 }  // namespace
 
 void addObstacleLooks(platform::Looks& looks) {
+    looks.add("thief_alert", drawThiefAlert);
     looks.add("box", drawBox);
     looks.add("wall", drawWall);
     looks.add("hedge", drawHedge);
