@@ -286,41 +286,53 @@ TEST_F(SceneLooksTest, EveryMaterialOfTheSceneAndItsTemplatesHasALook) {
     EXPECT_EQ(missingLooks(spare.scene()), std::vector<std::string>{});
 }
 
+// The first board of the normal mode at rest in the normal view, drawn offscreen as the game
+// draws it.
+class BoardPictureTest : public testkit::TestGame {
+  protected:
+    void SetUp() override {
+        TestGame::SetUp();
+        launch();
+        ASSERT_TRUE(startMode(0));
+        // The mat is laid half a second after the game starts.
+        engine_->runFrames(40);
+        GameController& gc = *game_.controller;
+        gc.start_zoomout = false;
+        gc.MainCam->transform().setLocalPosition({0, 16, 0});
+        camera_ = gc.MainCam->getComponent<platform::Camera>();
+        camera_->orthographic_size = 6;
+        registerLooks(renderer_.looks());
+    }
+    void render() { renderer_.render(engine_->scene()); }
+    platform::Pixel at(Vec3 world) {
+        Vec2 p = pixelOf(*camera_, world);
+        return target_.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    platform::Camera* camera_ = nullptr;
+    platform::OffscreenTarget target_{540, 960};
+    platform::SceneRenderer renderer_{target_};
+};
+
 // The board is framed: whatever lies beyond the mat, a vehicle waiting to drive in, the far
 // end of a route mark, a box pushed off the top, is hidden behind the frame and its clear
 // surround; on the mat it shows as usual.
-TEST_F(SceneLooksTest, NothingShowsBeyondTheBoardsFrame) {
-    launch();
-    ASSERT_TRUE(startMode(0));
-    // The mat is laid half a second after the game starts.
-    engine_->runFrames(40);
-    GameController& gc = *game_.controller;
-    gc.start_zoomout = false;
-    gc.MainCam->transform().setLocalPosition({0, 16, 0});
-    gc.MainCam->getComponent<platform::Camera>()->orthographic_size = 6;
+TEST_F(BoardPictureTest, NothingShowsBeyondTheBoardsFrame) {
     auto& scene = engine_->scene();
-    for (Vec3 at : {Vec3{2.9f, 0.1f, 0}, Vec3{-1.8f, 0.1f, 5.5f}, Vec3{1.2f, 0.1f, 2}}) {
+    for (Vec3 spot : {Vec3{2.9f, 0.1f, 0}, Vec3{-1.8f, 0.1f, 5.5f}, Vec3{1.2f, 0.1f, 2}}) {
         GameObject& lorry = scene.createObject("ModelCar2D");
-        lorry.transform().setLocalPosition(at);
+        lorry.transform().setLocalPosition(spot);
         lorry.transform().setLocalScale({0.3f, 0.3f, 0.3f});
         lorry.addComponent<platform::Renderer>().material = &material("side_car_across");
     }
     auto& mark = scene.createObject("route").addComponent<platform::LineRenderer>();
     mark.material = &material("route_mark");
     mark.setPositions({{0, 0.01f, -2}, {3.3f, 0.01f, -2}});
+    render();
 
-    platform::OffscreenTarget target(540, 960);
-    platform::SceneRenderer renderer(target);
-    registerLooks(renderer.looks());
-    renderer.render(scene);
     auto channel = [](float c) { return static_cast<std::uint8_t>(c * 255 + 0.5f); };
     const Color clear = platform::SceneRenderer::kClearColor;
     const platform::Pixel surround{channel(clear.r), channel(clear.g), channel(clear.b), 255};
-    const auto& camera = *gc.MainCam->getComponent<platform::Camera>();
-    auto at = [&](Vec3 world) {
-        Vec2 p = pixelOf(camera, world);
-        return target.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    };
     EXPECT_EQ(at({2.9f, 0.1f, 0}), surround) << "beside the board";
     EXPECT_EQ(at({-1.8f, 0.1f, 5.5f}), surround) << "above the board, under the coin counter";
     EXPECT_EQ(at({3.1f, 0.01f, -2}), surround) << "the route mark past the frame";
@@ -330,42 +342,25 @@ TEST_F(SceneLooksTest, NothingShowsBeyondTheBoardsFrame) {
 
 // A thief on its own walk must stand out: most of the patch it stands on is drawn in colours
 // far from both the board's and its route mark's, not a small pale figure on a pale line.
-TEST_F(SceneLooksTest, TheThiefStandsOutOnItsOwnRoute) {
-    launch();
-    ASSERT_TRUE(startMode(0));
-    engine_->runFrames(40);
-    GameController& gc = *game_.controller;
-    gc.start_zoomout = false;
-    gc.MainCam->transform().setLocalPosition({0, 16, 0});
-    gc.MainCam->getComponent<platform::Camera>()->orthographic_size = 6;
-    auto& scene = engine_->scene();
+TEST_F(BoardPictureTest, TheThiefStandsOutOnItsOwnRoute) {
     GameObject& thief =
-        scene.instantiate(thiefTemplate(), {0, 0.1f, 0}, platform::Quat::identity());
+        engine_->scene().instantiate(thiefTemplate(), {0, 0.1f, 0}, platform::Quat::identity());
     thief.getComponent<Thief_enemy>()->startEnemyMove(0, 0, "13_11");
     engine_->runFrames(1);
-
-    platform::OffscreenTarget target(540, 960);
-    platform::SceneRenderer renderer(target);
-    registerLooks(renderer.looks());
-    renderer.render(scene);
-    const auto& camera = *gc.MainCam->getComponent<platform::Camera>();
+    render();
     const auto& line = *thief.getComponentInChildren<platform::LineRenderer>();
-    auto pixel = [&](Vec3 world) {
-        Vec2 p = pixelOf(camera, world);
-        return target.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    };
     auto apart = [](platform::Pixel a, platform::Pixel b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     };
     const Vec3 end = line.position(1);
-    const platform::Pixel board = pixel({-1.5f, 0, -3});
-    const platform::Pixel route = pixel(line.position(0) + (end - line.position(0)) * 0.7f);
+    const platform::Pixel board = at({-1.5f, 0, -3});
+    const platform::Pixel route = at(line.position(0) + (end - line.position(0)) * 0.7f);
     ASSERT_GT(apart(route, board), 20) << "the route mark shows on the board";
     int seen = 0, standing_out = 0;
     for (float dx = -0.2f; dx <= 0.2f; dx += 0.025f)
         for (float dz = -0.2f; dz <= 0.2f; dz += 0.025f) {
             if (dx * dx + dz * dz > 0.04f) continue;
-            platform::Pixel p = pixel({dx, 0.1f, dz});
+            platform::Pixel p = at({dx, 0.1f, dz});
             ++seen;
             if (apart(p, board) > 120 && apart(p, route) > 120) ++standing_out;
         }
