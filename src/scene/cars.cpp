@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/car_tags.h"
+#include "drive/car_facing.h"
 #include "drive/collider_car.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
@@ -53,7 +54,9 @@ void buildCar(GameObject& root, int k) {
     auto& box = root.addComponent<platform::BoxCollider>();
     box.size = {0.36f, 0.3f, 0.56f};
     box.center = {0, 0.15f, 0};
-    root.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
+    // The picture is a child of its own, which turns to the way the car drives.
+    GameObject& model = scene.createObject("body", &root.transform());
+    model.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
 
     GameObject& figure = addFigure(root, FigureKind::Rider, "Persion_Spine", 0.3f);
     figure.transform().setLocalPosition({0, 0.3f, 0});
@@ -75,6 +78,7 @@ void buildCar(GameObject& root, int k) {
     drive.listModelUse = {"car_" + std::to_string(k)};
 
     root.addComponent<Collider_car>().parent_car = &root;
+    root.addComponent<carFacing>().model = &model.transform();
 }
 
 }  // namespace

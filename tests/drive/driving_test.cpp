@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/store_keys.h"
+#include "drive/car_facing.h"
 #include "drive/drawline.h"
 #include "drive/drive_game.h"
 #include "level/control_level.h"
@@ -196,6 +197,30 @@ TEST_F(DrivingTest, HomeWithTheBabyCompletesTheCarAndWinsTheLevel) {
     EXPECT_EQ(eventCount("win_level_nomal_2"), 1);
     EXPECT_EQ(game_.level->cur_coin, coins + 10);
     EXPECT_EQ(gc.lb_earn->text, "+10");
+}
+
+// The car's picture turns to the way it drives, out and home; its body keeps its start pose,
+// so its contacts stay those of the unturned car; put back, the picture rests again.
+TEST_F(DrivingTest, ThePictureFacesTheWayTheCarDrivesWhileItsBodyKeepsItsPose) {
+    startLevel(0);
+    moveToLine& car = drive(0);
+    const Transform& body = *car.gameObject().getComponent<carFacing>()->model;
+    const Quat pose = car.transform().rotation();
+    setRoute(0, {{0.6f, 0.8f}, {0.6f, 1.8f}});
+    startDriving();
+
+    engine_->runFrames(10);
+    EXPECT_TRUE(near(body.forward(), {0.6f, 0, 0.8f}));
+    ASSERT_GT(framesUntil([&] { return car.is_moving_back; }, 100), 0);
+    engine_->runFrames(6);
+    EXPECT_TRUE(near(body.forward(), {0, 0, -1}));
+    ASSERT_GT(framesUntil([&] { return car.is_collider_finish; }, 100), 0);
+    EXPECT_TRUE(near(body.forward(), {-0.6f, 0, -0.8f}));
+    EXPECT_EQ(car.transform().rotation(), pose);
+
+    game_.controller->ResetPositionCar("car_0");
+    engine_->runFrames(1);
+    EXPECT_EQ(body.localRotation(), Quat::identity());
 }
 
 TEST_F(DrivingTest, NoVibrationWhenTheSettingIsOff) {
