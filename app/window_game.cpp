@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "level/game_controller.h"
+#include "platform/device/sdl_haptic_device.h"
 #include "platform/input/sdl_touch_source.h"
 #include "platform/render/render_backend.h"
 #include "platform/ui/button.h"
@@ -54,6 +55,9 @@ int playInWindow(const GameOptions& options) {
         std::fprintf(stderr, "toytrails: cannot play: %s\n", error.c_str());
         return 1;
     }
+    // A phone or gamepad in hand feels the crashes; elsewhere vibration is only counted. It
+    // outlives the game, which keeps a pointer to it.
+    platform::SdlHapticDevice device;
     GameOptions heard = options;
     heard.sound = true;
     heard.log_events = true;
@@ -63,6 +67,11 @@ int playInWindow(const GameOptions& options) {
         return 1;
     }
     game->engine().setScreenSize(settings.picture);
+    // The game has set up the headless device while it was assembled; the real one takes
+    // over those settings.
+    device.target_frame_rate = game->engine().device().target_frame_rate;
+    device.never_sleep = game->engine().device().never_sleep;
+    game->engine().setDevice(&device);
     game->drawTo(*window);
     game::GameController& gc = *game->scene().controller;
     // A lobby without buttons is no way in: then play goes straight to the saved
