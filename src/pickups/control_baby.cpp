@@ -1,5 +1,8 @@
 #include "pickups/control_baby.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/text.h"
 
 namespace game {
@@ -26,6 +29,53 @@ void Control_baby::setItemNeed(const std::vector<std::string>& needs) {
         if (!icon) continue;
         icon->setActive(true);
         icon->transform().setLocalPosition({offsets[k], 0, 0});
+    }
+    fitNeighbourClouds();
+}
+
+namespace {
+
+// Room around the outermost icon's centre, and the bubble's half height.
+constexpr float kCloudMargin = 0.34f;
+constexpr float kCloudHalfHeight = 0.3f;
+// Space left between two bubbles side by side, in board units, and the smallest a bubble
+// may become before its icons are too small to read.
+constexpr float kCloudGap = 0.06f;
+constexpr float kSmallestCloud = 0.5f;
+
+}  // namespace
+
+Vec2 Control_baby::cloudExtent() const {
+    float reach = 0;
+    for (GameObject* icon : list_item)
+        if (icon && icon->activeSelf())
+            reach = std::max(reach, std::abs(icon->transform().localPosition().x));
+    return {reach + kCloudMargin, kCloudHalfHeight};
+}
+
+void Control_baby::fitNeighbourClouds() const {
+    Transform* row = transform().parent();
+    if (!row) return;
+    std::vector<const Control_baby*> shown;
+    for (Transform* child : row->children()) {
+        const auto* baby = child->gameObject().getComponent<Control_baby>();
+        if (baby && baby->cloud && baby->cloud->activeInHierarchy()) shown.push_back(baby);
+    }
+    for (const Control_baby* a : shown) {
+        float scale = 1;
+        Vec3 pa = a->cloud->transform().position();
+        Vec2 ea = a->cloudExtent();
+        for (const Control_baby* b : shown) {
+            if (a == b) continue;
+            Vec3 pb = b->cloud->transform().position();
+            Vec2 eb = b->cloudExtent();
+            if (std::abs(pa.z - pb.z) >= ea.y + eb.y) continue;  // one above the other
+            // Both shrink by the same factor about their own centres until they part.
+            float room = std::abs(pa.x - pb.x) - kCloudGap;
+            scale = std::min(scale, std::max(room, 0.0f) / (ea.x + eb.x));
+        }
+        scale = std::max(scale, kSmallestCloud);
+        a->cloud->transform().setLocalScale({scale, scale, scale});
     }
 }
 

@@ -21,6 +21,12 @@ class Control_baby : public Behaviour {
     void hide_cloud();
     // Icon offsets along x inside the bubble; no offsets for more than three needs.
     static std::vector<float> CalculatePos(int length);
+
+    // Half the bubble's width and height in its own units: wide enough for the icons shown.
+    Vec2 cloudExtent() const;
+    // Shrinks the shown bubbles of the babies beside this one (its sibling finishes) so that
+    // no two overlap; a bubble is never grown past its own size.
+    void fitNeighbourClouds() const;
 };
 
 }  // namespace game

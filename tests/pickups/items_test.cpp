@@ -252,5 +252,34 @@ INSTANTIATE_TEST_SUITE_P(
         Delivery{"SnacksForTheOtherBaby", 2, {"1_1"}, {"1_0"}, false, false, {1}, {1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every shipped second-mode board: babies side by side keep their need bubbles apart.
+class ShippedBubbles : public ItemTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedBubbles, NoTwoNeedBubblesOverlap) {
+    startPickupLevel(1, GetParam(), TOYTRAILS_DATA_DIR, 18);
+    struct Box {
+        int baby;
+        float left, right, bottom, top;
+    };
+    std::vector<Box> boxes;
+    for (int k = 0; k < 4; ++k) {
+        const Control_baby& b = baby(k);
+        if (!b.cloud->activeInHierarchy()) continue;
+        Vec3 at = b.cloud->transform().position();
+        Vec2 half = b.cloudExtent() * b.cloud->transform().localScale().x;
+        boxes.push_back({k, at.x - half.x, at.x + half.x, at.z - half.y, at.z + half.y});
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            bool overlap =
+                a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+            EXPECT_FALSE(overlap) << "bubbles of babies " << a.baby << " and " << b.baby;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ShippedBubbles, ::testing::Range(0, 18),
+                         [](const auto& info) { return "record_" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace game

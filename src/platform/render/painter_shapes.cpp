@@ -75,24 +75,31 @@ void fillRoundedRect(Painter& painter, Rect rect, float radius, Color color) {
         fillRect(painter, rect, color);
         return;
     }
-    float left = rect.x, top = rect.y, right = rect.x + rect.w, bottom = rect.y + rect.h;
-    std::vector<Vec2> triangles;
-    // The cross of two bars, then a quarter disc in each corner. The long bar reaches half a
-    // pixel into the corners: rasterizers that round shared edges differently would
-    // otherwise leave a hairline seam there.
-    float seam = std::min(0.5f, r);
-    addQuad(triangles, {left + r - seam, top}, {right - r + seam, top}, {right - r + seam, bottom},
-            {left + r - seam, bottom});
-    addQuad(triangles, {left, top + r}, {left + r, top + r}, {left + r, bottom - r},
-            {left, bottom - r});
-    addQuad(triangles, {right - r, top + r}, {right, top + r}, {right, bottom - r},
-            {right - r, bottom - r});
+    // One fan from the centre through the outline: every triangle shares its edges exactly
+    // with its neighbours, so no rasterizer leaves a hairline between pieces or blends a
+    // translucent colour twice where pieces would overlap.
+    float left = rect.x + r, top = rect.y + r, right = rect.x + rect.w - r,
+          bottom = rect.y + rect.h - r;
     int segments = std::max(3, circleSegments(r) / 4);
     float quarter = kTwoPi / 4.0f;
-    addArc(triangles, {right - r, bottom - r}, {r, r}, 0, 0, quarter, segments);
-    addArc(triangles, {left + r, bottom - r}, {r, r}, 0, quarter, 2 * quarter, segments);
-    addArc(triangles, {left + r, top + r}, {r, r}, 0, 2 * quarter, 3 * quarter, segments);
-    addArc(triangles, {right - r, top + r}, {r, r}, 0, 3 * quarter, 4 * quarter, segments);
+    const Vec2 centres[] = {{right, bottom}, {left, bottom}, {left, top}, {right, top}};
+    std::vector<Vec2> outline;
+    outline.reserve(static_cast<size_t>(segments + 1) * 4);
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= segments; ++i) {
+            float t = quarter * (static_cast<float>(corner) +
+                                 static_cast<float>(i) / static_cast<float>(segments));
+            Vec2 p{centres[corner].x + std::cos(t) * r, centres[corner].y + std::sin(t) * r};
+            // A pill's two half circles meet on its centre line; the point is there once.
+            if (!outline.empty() && (p - outline.back()).length() < 1e-4f) continue;
+            outline.push_back(p);
+        }
+    if ((outline.front() - outline.back()).length() < 1e-4f) outline.pop_back();
+    Vec2 centre{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    std::vector<Vec2> triangles;
+    triangles.reserve(outline.size() * 3);
+    for (size_t i = 0; i < outline.size(); ++i)
+        addTriangle(triangles, centre, outline[i], outline[(i + 1) % outline.size()]);
     painter.fillTriangles(triangles, color);
 }
 

@@ -1,7 +1,9 @@
 #include "scene/looks/pickups.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "pickups/control_baby.h"
 #include "platform/scene/game_object.h"
 #include "scene/looks/sketch.h"
 
@@ -128,18 +130,23 @@ void drawDoor(const platform::LookContext& ctx) {
     s.rect({0, -0.012f}, {0.007f, 0.018f}, kInk);
 }
 
+// As wide as the icons it holds need, so that babies side by side keep their bubbles apart.
 void drawCloud(const platform::LookContext& ctx) {
     Sketch s(ctx);
     Color edge = Color::rgb(190, 200, 220);
-    const Vec2 puffs[] = {{-0.7f, -0.02f}, {-0.4f, 0.1f},  {0, 0.14f},
-                          {0.4f, 0.1f},    {0.7f, -0.02f}, {0, -0.08f}};
+    float w = 0.7f;
+    if (const platform::Transform* finish = ctx.object.transform().parent())
+        if (const auto* baby = finish->gameObject().getComponent<Control_baby>())
+            w = std::max(0.15f, baby->cloudExtent().x - 0.34f);
+    const Vec2 puffs[] = {{-w, -0.02f},      {-0.57f * w, 0.1f}, {0, 0.14f},
+                          {0.57f * w, 0.1f}, {w, -0.02f},        {0, -0.08f}};
     s.circle({-0.16f, -0.3f}, 0.055f, edge);
     s.circle({-0.24f, -0.38f}, 0.035f, edge);
     s.circle({-0.16f, -0.3f}, 0.04f, ctx.color);
     for (Vec2 p : puffs) s.circle(p, 0.2f, edge);
-    s.roundedRect({0, 0}, {0.82f, 0.18f}, 0.16f, edge);
+    s.roundedRect({0, 0}, {w + 0.12f, 0.18f}, 0.16f, edge);
     for (Vec2 p : puffs) s.circle(p, 0.18f, ctx.color);
-    s.roundedRect({0, 0}, {0.8f, 0.16f}, 0.15f, ctx.color);
+    s.roundedRect({0, 0}, {w + 0.1f, 0.16f}, 0.15f, ctx.color);
 }
 
 }  // namespace
