@@ -2,6 +2,7 @@
 #include "obstacles/auto_scale_hint.h"
 #include "obstacles/auto_shake_hint.h"
 #include "obstacles/change_texture.h"
+#include "platform/ui/row_layout.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/control_ui.h"
@@ -27,37 +28,42 @@ void adBadge(Scene& scene, GameObject& button) {
             palette::white);
 }
 
+// The top strip above the board: coins on the left, the three switches on the right, the
+// level caption between them and the progress stars under the caption, all clear of the
+// board's frame (88 pixels down at the normal zoom).
 void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
-    GameObject& coins = box(scene, "coin_bar", gui, kTopLeft, {150, 52}, {95, -44});
+    GameObject& coins = box(scene, "coin_bar", gui, kTopLeft, {150, 48}, {95, -38});
     picture(coins, "pill", palette::bar);
-    picture(box(scene, "coin", coins.transform(), {0, 0.5f}, {40, 40}, {28, 0}), "coin",
+    picture(box(scene, "coin", coins.transform(), {0, 0.5f}, {38, 38}, {26, 0}), "coin",
             palette::white);
     ui.txt_cur_coin =
-        &label(box(scene, "txt_cur_coin", coins.transform(), kCentre, {90, 40}, {20, 0}), "0", 30);
+        &label(box(scene, "txt_cur_coin", coins.transform(), kCentre, {90, 38}, {20, 0}), "0", 28);
 
-    ui.lb_level = &label(box(scene, "tx_level", gui, kTop, {240, 56}, {0, -42}), "LEVEL 1", 42);
+    // Between the coin counter (right edge 170) and the sound switch (left edge 373).
+    ui.lb_level = &label(box(scene, "tx_level", gui, kTop, {190, 44}, {1.5f, -34}), "LEVEL 1", 38);
+    ui.lb_level->shrink_to_fit = true;
 
-    GameObject& keys = box(scene, "listKey", gui, kTop, {170, 30}, {0, -90});
+    GameObject& stars = box(scene, "listKey", gui, kTop, {122, 20}, {1.5f, -72});
     for (int i = 0; i < 5; ++i) {
         GameObject& icon =
-            box(scene, "key", keys.transform(), kCentre, {30, 30}, {-68.0f + 34.0f * i, 0});
-        ui.listKey.push_back(&picture(icon, "key_empty", palette::white));
+            box(scene, "star", stars.transform(), kCentre, {20, 20}, {-50.0f + 25.0f * i, 0});
+        ui.listKey.push_back(&picture(icon, "star_empty", palette::white));
     }
-    ui.listSpriteKey = {"key_empty", "key_filled"};
+    ui.listSpriteKey = {"star_empty", "star_filled"};
 
     auto setting = [](int item) {
         return [item] {
             if (GameController* gc = controller()) gc->ChangeInfoSetting(item);
         };
     };
-    ui.btn_sound = iconOf(iconButton(scene, "btn_sound", gui, kTopRight, 50, {-150, -44},
+    ui.btn_sound = iconOf(iconButton(scene, "btn_sound", gui, kTopRight, 46, {-144, -38},
                                      palette::blue, "sound_on", setting(0)));
     ui.img_sound = {"sound_on", "sound_off"};
-    ui.btn_music = iconOf(iconButton(scene, "btn_music", gui, kTopRight, 50, {-95, -44},
+    ui.btn_music = iconOf(iconButton(scene, "btn_music", gui, kTopRight, 46, {-92, -38},
                                      palette::blue, "music_on", setting(1)));
     ui.img_music = {"music_on", "music_off"};
     ui.btn_vibration =
-        iconOf(iconButton(scene, "btn_vibration", gui, kTopRight, 50, {-40, -44}, palette::blue,
+        iconOf(iconButton(scene, "btn_vibration", gui, kTopRight, 46, {-40, -38}, palette::blue,
                           "vibration_on", [&ui] { ui.TouchVibration(); }));
     ui.img_vibra = {"vibration_on", "vibration_off"};
     // Each icon also follows its setting by itself, whoever changes it.
@@ -76,26 +82,30 @@ void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
     }
 }
 
-// Along the bottom edge, below the board.
+// Along the bottom edge, below the board; the row closes up around a hidden button (the
+// hint is not offered in the second mode).
 void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
-    ui.btn_refresh = &iconButton(scene, "btn_refresh", gui, kBottom, 84, {-190, 60},
-                                 palette::orange, "replay", [] {
-                                     if (GameController* gc = controller())
-                                         gc->ClickButtonReplayLevel();
-                                 });
-    ui.btn_hint = &iconButton(scene, "btn_hint", gui, kBottom, 84, {-64, 60}, palette::pink, "hint",
+    GameObject& bar = box(scene, "bottom_bar", gui, kBottom, {504, 84}, {0, 60});
+    bar.addComponent<platform::RowLayout>();
+    Transform& row = bar.transform();
+    ui.btn_refresh =
+        &iconButton(scene, "btn_refresh", row, kCentre, 84, {}, palette::orange, "replay", [] {
+            if (GameController* gc = controller()) gc->ClickButtonReplayLevel();
+        });
+    ui.btn_hint = &iconButton(scene, "btn_hint", row, kCentre, 84, {}, palette::pink, "hint",
                               [&ui] { ui.OpenHint(true); });
     adBadge(scene, *ui.btn_hint);
     // Pulses after the third failure on a level, to point at the help.
     auto& pulse = ui.btn_hint->addComponent<autoScaleHint>();
     pulse.ratio_scale = 1.2f;
     pulse.cur_scale = 1;
-    ui.Btn_changeskin = &iconButton(scene, "Btn_changeskin", gui, kBottom, 84, {64, 60},
-                                    palette::blue, "outfit", [&ui] { ui.OpenSkin(true); });
-    ui.btn_next_level = &iconButton(scene, "btn_next_level", gui, kBottom, 84, {190, 60},
-                                    palette::green, "skip", [&ui] { ui.ViewRewardToNextLevel(); });
+    ui.Btn_changeskin = &iconButton(scene, "Btn_changeskin", row, kCentre, 84, {}, palette::blue,
+                                    "outfit", [&ui] { ui.OpenSkin(true); });
+    ui.btn_next_level = &iconButton(scene, "btn_next_level", row, kCentre, 84, {}, palette::green,
+                                    "skip", [&ui] { ui.ViewRewardToNextLevel(); });
     adBadge(scene, *ui.btn_next_level);
     ui.btn_next_level->addComponent<auto_shake_hint>();
+    bar.getComponent<platform::RowLayout>()->arrange();
 }
 
 }  // namespace

@@ -89,11 +89,24 @@ void waves(Painter& p, const Unit& u, Color c) {
     }
 }
 
-void key(Painter& p, const Unit& u, Color c) {
-    platform::fillRing(p, u.at(0.3f, 0.5f), u.len(0.09f), u.len(0.22f), c);
-    platform::fillRect(p, u.rect(0.48f, 0.44f, 0.44f, 0.12f), c);
-    platform::fillRect(p, u.rect(0.7f, 0.56f, 0.08f, 0.14f), c);
-    platform::fillRect(p, u.rect(0.84f, 0.56f, 0.08f, 0.18f), c);
+// A five-pointed star, fanned from its centre; it is star-shaped about it, so the fan
+// covers it exactly.
+void star(Painter& p, const Unit& u, float outer, Color c) {
+    constexpr int kPoints = 5;
+    Vec2 centre = u.at(0.5f, 0.54f);
+    std::vector<Vec2> rim;
+    for (int i = 0; i < 2 * kPoints; ++i) {
+        float a = -kPi / 2 + kPi * static_cast<float>(i) / kPoints;
+        float r = u.len(i % 2 == 0 ? outer : outer * 0.45f);
+        rim.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    std::vector<Vec2> triangles;
+    for (size_t i = 0; i < rim.size(); ++i) {
+        triangles.push_back(centre);
+        triangles.push_back(rim[i]);
+        triangles.push_back(rim[(i + 1) % rim.size()]);
+    }
+    p.fillTriangles(triangles, c);
 }
 
 }  // namespace
@@ -150,10 +163,15 @@ void addScreenSprites(platform::Sprites& sprites) {
         platform::fillCircle(p, u.at(0.5f, 0.5f), u.len(0.4f), Color::rgb(255, 204, 40));
         platform::fillRect(p, u.rect(0.44f, 0.26f, 0.12f, 0.48f), Color::rgb(214, 150, 20));
     });
-    sprites.add("key_empty",
-                [](Painter& p, Rect r, Color c) { key(p, Unit(r), c.withAlpha(c.a * 0.35f)); });
-    sprites.add("key_filled",
-                [](Painter& p, Rect r, Color) { key(p, Unit(r), Color::rgb(255, 204, 40)); });
+    // The level progress row: a won level fills a star, a level to go shows a faint one.
+    sprites.add("star_empty", [](Painter& p, Rect r, Color c) {
+        star(p, Unit(r), 0.48f, Color::rgb(30, 36, 60, 0.4f * c.a));
+        star(p, Unit(r), 0.36f, c.withAlpha(c.a * 0.45f));
+    });
+    sprites.add("star_filled", [](Painter& p, Rect r, Color) {
+        star(p, Unit(r), 0.48f, Color::rgb(214, 150, 20));
+        star(p, Unit(r), 0.38f, Color::rgb(255, 214, 60));
+    });
     sprites.add("lock", [](Painter& p, Rect r, Color c) {
         Unit u(r);
         platform::strokePolyline(p, arc(u, {0.5f, 0.42f}, 0.2f, kPi, 2 * kPi), u.len(0.09f), c);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,7 +14,9 @@
 #include "level/game_controller.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/particle_effect.h"
+#include "platform/ui/ui_system.h"
 #include "screens/control_ui.h"
 #include "screens/screen_game.h"
 #include "services/advertisements.h"
@@ -38,7 +44,7 @@ TEST_P(LevelScreenProgress, ShowsTheLevelCoinsAndOneIconPerLevelWonSinceTheLastF
     ASSERT_EQ(ui.listKey.size(), 5u);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(ui.listKey[static_cast<size_t>(i)]->sprite,
-                  i < GetParam().filled ? "key_filled" : "key_empty")
+                  i < GetParam().filled ? "star_filled" : "star_empty")
             << "icon " << i;
 }
 
@@ -128,7 +134,7 @@ TEST_F(LevelScreenButtons, AFingerOnAButtonAboveACarNeverPicksTheCar) {
 TEST_F(LevelScreenButtons, SkipIsPaidByARewardAndBuildsTheNextLevel) {
     Advertisements& ads = *Advertisements::Instance();
     const int rewarded = ads.rewarded_requests;
-    tap(screen("ob_GUI/btn_next_level"));
+    tap(screen("ob_GUI/bottom_bar/btn_next_level"));
     ASSERT_TRUE(runUntilBuilt());
     EXPECT_EQ(ads.rewarded_requests, rewarded + 1);
     EXPECT_EQ(ads.TYPE_REWARD, 0);
@@ -146,7 +152,7 @@ TEST_F(LevelScreenButtons, SkipIsPaidByARewardAndBuildsTheNextLevel) {
 TEST_F(LevelScreenButtons, ReplayRebuildsTheLevelBehindAnInterstitialRequest) {
     const int requests = Advertisements::Instance()->interstitial_requests;
     const int record = game_.level->cur_record;
-    tap(screen("ob_GUI/btn_refresh"));
+    tap(screen("ob_GUI/bottom_bar/btn_refresh"));
     ASSERT_TRUE(runUntilBuilt());
     EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
     EXPECT_EQ(game_.level->cur_record, record);
@@ -157,7 +163,7 @@ TEST_F(LevelScreenButtons, TheHintDrawsEachStoredPathInItsCarsColours) {
     Control_UI& ui = *game_.ui;
     game_.level->data_Map.dataMap[static_cast<size_t>(game_.level->cur_record)].hint =
         "0_1,0.5_1.5,1_2//-1_0,-1_1";
-    tap(screen("ob_GUI/btn_hint"));
+    tap(screen("ob_GUI/bottom_bar/btn_hint"));
     engine_->runFrames(1);
     std::vector<const platform::LineRenderer*> lines;
     int sparkles = 0;
@@ -175,7 +181,7 @@ TEST_F(LevelScreenButtons, TheHintDrawsEachStoredPathInItsCarsColours) {
     EXPECT_FLOAT_EQ(lines[1]->position(0).y, 0.03f);
 
     // A second hint replaces the first.
-    tap(screen("ob_GUI/btn_hint"));
+    tap(screen("ob_GUI/bottom_bar/btn_hint"));
     engine_->runFrames(1);
     EXPECT_EQ(ui.Hints->transform().childCount(), 7);
 }
@@ -187,6 +193,126 @@ TEST_F(ScreenGame, TheHintIsOfferedInTheNormalModeOnly) {
     engine_->runFrames(1);
     EXPECT_FALSE(shown(game_.ui->btn_hint));
     EXPECT_TRUE(shown(game_.ui->btn_next_level));
+}
+
+// The level screen drawn with the real font: where each text lands, measured as drawn.
+class TextPlaces final : public platform::Painter {
+  public:
+    explicit TextPlaces(platform::Painter& real) : real_(real) {}
+    Vec2 size() const override { return real_.size(); }
+    void fillTriangles(std::span<const Vec2>, platform::Color) override {}
+    void drawText(std::string_view text, Vec2 anchor, float height, platform::Color,
+                  platform::TextAlign align) override {
+        float w = real_.measureText(text, height).x;
+        float x = align == platform::TextAlign::Center  ? anchor.x - w / 2
+                  : align == platform::TextAlign::Right ? anchor.x - w
+                                                        : anchor.x;
+        placed[std::string(text)] = {x, anchor.y, w, height};
+    }
+    Vec2 measureText(std::string_view text, float height) override {
+        return real_.measureText(text, height);
+    }
+    void pushClip(platform::Rect) override {}
+    void popClip() override {}
+
+    std::map<std::string, platform::Rect> placed;
+
+  private:
+    platform::Painter& real_;
+};
+
+bool overlap(platform::Rect a, platform::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::string describe(platform::Rect r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) +
+           " x " + std::to_string(r.h) + ")";
+}
+
+class LevelScreenLayout : public ScreenGame, public ::testing::WithParamInterface<int> {
+  protected:
+    // A widget's rectangle in screen pixels (origin top left), as drawn.
+    platform::Rect drawnRect(const GameObject& widget) const {
+        const auto* ui = engine_->scene().findObjectOfType<platform::UiSystem>();
+        platform::UiNode node;
+        platform::CanvasScale fit;
+        EXPECT_TRUE(ui->locate(widget, node, fit)) << widget.name();
+        platform::Rect r = node.canvasRect();
+        Vec2 top_left = fit.toPainter({r.x, r.y + r.h});
+        return {top_left.x, top_left.y, r.w * fit.scale, r.h * fit.scale};
+    }
+    // The top of the board's frame in screen pixels.
+    float boardTop() const {
+        const GameController& gc = *game_.controller;
+        const Transform& plane =
+            gc.mapChange->transform().children().at(0)->gameObject().transform();
+        auto* camera = gc.MainCam->getComponent<platform::Camera>();
+        Vec3 centre = plane.position();
+        float half = std::abs(plane.lossyScale().z) / 2;
+        float a = camera->worldToScreenPoint(centre + Vec3{0, 0, half}, engine_->screenSize()).y;
+        float b = camera->worldToScreenPoint(centre - Vec3{0, 0, half}, engine_->screenSize()).y;
+        // Screen points have their origin at the bottom left.
+        return engine_->screenSize().y - std::max(a, b);
+    }
+};
+
+TEST_P(LevelScreenLayout, TheTopStripKeepsItsWidgetsApartAndClearOfTheBoardAtEveryLevel) {
+    if (!std::filesystem::exists(platform::kDefaultFontPath)) GTEST_SKIP() << "no font installed";
+    // The second mode opens from normal level 15 on.
+    if (GetParam() == 1) store_->setInt(keys::cur_level, 14);
+    launchAttempt();
+    ASSERT_TRUE(startMode(GetParam()));
+    ASSERT_TRUE(engine_->runUntil([&] { return game_.ui->is_load_complete; }, 300));
+    // At rest after the opening zoom.
+    engine_->runFrames(240);
+    platform::OffscreenTarget target(540, 960);
+    const platform::Rect coins = drawnRect(screen("ob_GUI/coin_bar"));
+    const platform::Rect sound = drawnRect(screen("ob_GUI/btn_sound"));
+    const platform::Rect stars = drawnRect(screen("ob_GUI/listKey"));
+    const float board_top = boardTop();
+    EXPECT_GT(board_top, 80.0f);
+    EXPECT_LE(stars.y + stars.h, board_top) << "stars " << describe(stars);
+    EXPECT_LE(coins.y + coins.h, board_top);
+    EXPECT_LE(sound.y + sound.h, board_top);
+    for (int level = 1; level <= 100; ++level) {
+        game_.ui->UpdateDataUI(level);
+        TextPlaces places(target.painter());
+        platform::drawCanvases(places, engine_->scene());
+        const std::string caption = "LEVEL " + std::to_string(level);
+        ASSERT_TRUE(places.placed.count(caption)) << caption;
+        platform::Rect text = places.placed[caption];
+        EXPECT_FALSE(overlap(text, sound)) << caption << " " << describe(text);
+        EXPECT_FALSE(overlap(text, coins)) << caption << " " << describe(text);
+        EXPECT_FALSE(overlap(text, stars)) << caption << " " << describe(text);
+        EXPECT_GE(text.h, 24.0f) << caption << " shrank too far";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LevelScreenLayout, ::testing::Values(0, 1),
+                         [](const auto& info) { return "mode_" + std::to_string(info.param); });
+
+// The second mode offers no hint: the bottom row closes up and stays centred.
+TEST_P(LevelScreenLayout, TheBottomRowSpreadsTheButtonsItShowsEvenly) {
+    // The second mode opens from normal level 15 on.
+    if (GetParam() == 1) store_->setInt(keys::cur_level, 14);
+    launchAttempt();
+    ASSERT_TRUE(startMode(GetParam()));
+    engine_->runFrames(2);
+    std::vector<float> centres;
+    for (const char* name : {"btn_refresh", "btn_hint", "Btn_changeskin", "btn_next_level"}) {
+        GameObject& button = screen(std::string("ob_GUI/bottom_bar/") + name);
+        if (!shown(&button)) continue;
+        platform::Rect r = drawnRect(button);
+        centres.push_back(r.x + r.w / 2);
+    }
+    ASSERT_EQ(centres.size(), GetParam() == 1 ? 3u : 4u);
+    const float pitch = centres[1] - centres[0];
+    EXPECT_GT(pitch, 90.0f);
+    for (size_t i = 1; i < centres.size(); ++i)
+        EXPECT_NEAR(centres[i] - centres[i - 1], pitch, 0.5f)
+            << "between buttons " << i - 1 << " and " << i;
+    EXPECT_NEAR((centres.front() + centres.back()) / 2, 270.0f, 0.5f);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ class Text : public Graphic {
     std::string text;
     float font_size = 32;  // canvas reference pixels
     TextAlign align = TextAlign::Center;
+    // A line wider than the rectangle is drawn smaller until it fits, so a long number
+    // never runs into the widgets beside it.
+    bool shrink_to_fit = false;
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 // Drawing the canvases: each widget's pictures, then its children, in hierarchy order.
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,12 @@ struct DrawPass {
         float height = label.font_size * node.scale.y * fit.scale;
         if (height <= 0) return;
         auto rows = lines(label.text);
+        if (label.shrink_to_fit && r.w > 0) {
+            float widest = 0;
+            for (std::string_view row : rows)
+                widest = std::max(widest, painter.measureText(row, height).x);
+            if (widest > r.w) height *= r.w / widest;
+        }
         float step = height * 1.15f;
         float total = step * static_cast<float>(rows.size() - 1) + height;
         float x = label.align == TextAlign::Left    ? r.x
