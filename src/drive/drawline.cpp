@@ -12,6 +12,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/particle_renderer.h"
 #include "screens/control_ui.h"
+#include "screens/sound_manager.h"
 
 namespace game {
 
@@ -122,6 +123,7 @@ void drawline::handleLift() {
     }
     is_have_drawing = false;
     erasePickedPath();
+    rejectRoute();
 }
 
 void drawline::handleMove() {
@@ -157,6 +159,7 @@ void drawline::handleMove() {
 
 void drawline::handleEnd() {
     platform::log::info("Ended === ");
+    const bool drew = is_have_drawing;
     showFinger(false);
     GameController::Instants->showGround(false);
     is_find_car = false;
@@ -173,6 +176,19 @@ void drawline::handleEnd() {
     }
     platform::log::info("fingerPositions === " + std::to_string(fingerPositions->size()));
     erasePickedPath();
+    // A tap on a car draws nothing, so there is nothing to refuse.
+    if (drew) rejectRoute();
+}
+
+void drawline::rejectRoute() {
+    if (pre_reject)
+        if (auto* effect =
+                scene()
+                    .instantiate(pre_reject, {worldPosition.x, kSparkleHeight, worldPosition.z},
+                                 Quat::identity())
+                    .getComponent<platform::ParticleEffect>())
+            effect->play();
+    if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundReject();
 }
 
 GameObject* drawline::getCarWithTouch() {

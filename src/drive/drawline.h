@@ -39,6 +39,8 @@ class drawline : public Behaviour {
     WeakRef<GameObject> currentLine;
     GameObject* cubetest = nullptr;  // the finger marker
     Template partical_draw;
+    // The short mark left where a route was let go off its finish.
+    Template pre_reject;
     std::vector<std::string> txt_draw;  // sparkle texture per car
     Vec3 screenPosition;
     Vec3 worldPosition;
@@ -95,6 +97,8 @@ class drawline : public Behaviour {
     GameObject* findLine(const std::string& tag) const;
     void takeLine(GameObject* line);
     void erasePickedPath();
+    // A drawn route let go off its finish: a mark where the finger left and a sound.
+    void rejectRoute();
     void handleLift();
     void handleMove();
     void handleEnd();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "level/lose_reason.h"
 
 namespace platform {
 class Rigidbody;
@@ -73,7 +74,7 @@ class moveToLine : public Behaviour {
     void showEffectHome();
     void crash(const platform::Collision& collision);
     // Starts the lose sequence and reports the failed level.
-    void failAttempt();
+    void failAttempt(LoseReason reason);
     void showItemIcon(const std::string& tag);
     void playFigure(const std::string& animation);
     void setFigureOrder(int order);

@@ -66,12 +66,13 @@ void moveToLine::crash(const platform::Collision& collision) {
         if (level->count_num_fail == kFailuresBeforeHint && autoScaleHint::Instants)
             autoScaleHint::Instants->animation();
     }
-    failAttempt();
+    failAttempt(LoseReason::Crash);
 }
 
-void moveToLine::failAttempt() {
+void moveToLine::failAttempt(LoseReason reason) {
     GameController* gc = GameController::Instants;
     if (!gc) return;
+    gc->noteLoseReason(reason);
     gc->startRoutine(gc->waitShowUILose());
     if (Control_level* level = Control_level::Instance)
         gc->LogAnalyticsEventLevel("fail_level_" + level->log_mode +

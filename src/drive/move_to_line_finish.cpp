@@ -26,7 +26,7 @@ void moveToLine::checkEndGame() {
     }
     is_start_moving = false;
     if (!handOverItems()) {
-        failAttempt();
+        failAttempt(LoseReason::MissedItem);
         playFigure("cry");
         return;
     }

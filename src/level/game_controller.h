@@ -6,6 +6,7 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "level/lose_reason.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
 #include "platform/ui/text.h"
@@ -64,6 +65,9 @@ class GameController : public Behaviour {
     GameObject* UI_lobby = nullptr;
     GameObject* btn_nothanks_win = nullptr;
     GameObject* btn_nothanks_lose = nullptr;
+    // The lose panel's line under its title, and what it is to say this attempt.
+    platform::Text* lb_lose_reason = nullptr;
+    LoseReason lose_reason = LoseReason::None;
     bool start_zoomout = false;
     bool is_endgame = false;
     bool is_gamestart = false;
@@ -116,6 +120,10 @@ class GameController : public Behaviour {
     void StartGame();
     void ShowWinGame();
     void ShowUILose();
+    // Keeps the first cause of a loss in the attempt for the lose panel.
+    void noteLoseReason(LoseReason reason) {
+        if (lose_reason == LoseReason::None) lose_reason = reason;
+    }
     Routine waitShowUILose();
     void ShowLobby();
     void AwaitNextLevel();

@@ -25,6 +25,7 @@ void GameController::CheckingStartGame() {
                                              lines->multi_fingerPositions[k].size() < 3))
             return;
     is_gamestart = true;
+    lose_reason = LoseReason::None;
     for (size_t k = 0; k < arr_pos_car.size(); ++k) {
         GameObject* car = arr_pos_car[k];
         if (!car->activeSelf()) continue;
@@ -110,6 +111,7 @@ Routine GameController::waitShowUILose() {
     co_await WaitSeconds(2);
     if (UI_Win) UI_Win->setActive(false);
     if (UI_Lose) UI_Lose->setActive(true);
+    if (lb_lose_reason) lb_lose_reason->text = loseReasonText(lose_reason);
     for (GameObject* o : {btn_nothanks_win, btn_nothanks_lose})
         if (o) o->setActive(false);
     if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundLose();

@@ -134,6 +134,7 @@ void Thief_enemy::carryOff(GameObject& finish) {
         home ? WeakRef<Transform>(home, home->gameObject().aliveToken()) : WeakRef<Transform>();
     finish.transform().setParent(&transform(), false);
     GameController* gc = GameController::Instants;
+    if (gc) gc->noteLoseReason(LoseReason::Stolen);
     if (gc)
         for (GameObject* car : gc->arr_pos_car)
             if (car && car->activeSelf())

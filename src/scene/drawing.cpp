@@ -21,6 +21,20 @@ Template sparkle() {
             }};
 }
 
+// A red cross in a ring that pops up and fades where a route was let go.
+Template rejectMark() {
+    return {"reject_mark", [](GameObject& root) {
+                auto& effect = root.addComponent<platform::ParticleEffect>();
+                effect.duration = 0.7f;
+                effect.stop_action = platform::ParticleEffect::StopAction::Destroy;
+                auto& look = root.addComponent<platform::ParticleRenderer>();
+                look.material = &material("white");
+                look.setMainTexture("reject_mark");
+                // Over the lines and the cars, so it is seen wherever the finger left.
+                look.sorting_order = 5;
+            }};
+}
+
 }  // namespace
 
 void buildDrawing(Engine& engine) {
@@ -37,6 +51,7 @@ void buildDrawing(Engine& engine) {
     lines.layersToHit = 1 << kGroundLayer;
     lines.notDraw = 1 << kNoDrawLayer;
     lines.partical_draw = sparkle();
+    lines.pre_reject = rejectMark();
     lines.resolution = 8;
     lines.closedLoop = false;
 

@@ -67,8 +67,9 @@ void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc) {
 void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc) {
     GameObject& card = panel(scene, "UI_Lose", canvas, "OOPS!");
     gc.UI_Lose = &card.transform().parent()->gameObject();
-    label(box(scene, "subtitle", card.transform(), kTop, {400, 40}, {0, -120}), "Try another route",
-          30, palette::ink);
+    gc.lb_lose_reason = &label(box(scene, "subtitle", card.transform(), kTop, {400, 40}, {0, -120}),
+                               loseReasonText(LoseReason::None), 30, palette::ink);
+    gc.lb_lose_reason->shrink_to_fit = true;
     adBadge(scene, captionButton(scene, "btn_skip_lose", card.transform(), kCentre, {300, 88},
                                  {0, 40}, palette::green, "SKIP", [] {
                                      if (Control_UI* ui = Control_UI::Instance)

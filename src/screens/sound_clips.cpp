@@ -87,6 +87,13 @@ Clip lose() {
     return make("lose", 1.4f, tones);
 }
 
+// Two low blips falling: no, not there.
+Clip reject() {
+    std::vector<Tone> tones;
+    run(tones, 0, 0.11f, 0.08f, Wave::Square, 0.22f, {55, 50}, {0.003f, 0.03f, 0.5f, 0.04f});
+    return make("reject", 0.26f, tones);
+}
+
 Clip startCar() {
     return make("start_car", 0.75f,
                 {{0, 0.5f, 70, 150, Wave::Saw, 0.35f, {0.03f, 0.1f, 0.8f, 0.2f}, 0.04f, 28},
@@ -136,7 +143,8 @@ Clip music() {
 }  // namespace
 
 SoundClips synthesizeSoundClips() {
-    return {babyLaugh(), button(), collider(), key(), finish(), win(), startCar(), lose(), music()};
+    return {babyLaugh(), button(),   collider(), key(),    finish(),
+            win(),       startCar(), lose(),     reject(), music()};
 }
 
 const SoundClips& soundClips() {

@@ -11,7 +11,8 @@ using Clip = std::shared_ptr<const platform::AudioClip>;
 // Every sound of the game, synthesized rather than loaded.
 struct SoundClips {
     Clip baby_laugh, button, collider, key, finish, win, start_car, lose;
-    Clip music;  // the background loop
+    Clip reject;  // a drawn route that did not reach its finish
+    Clip music;   // the background loop
 };
 
 // The set the game shares, made once.

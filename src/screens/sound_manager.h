@@ -23,6 +23,7 @@ class Sound_Manager : public Behaviour {
     Clip clip_win = soundClips().win;
     Clip clip_start_car = soundClips().start_car;
     Clip clip_lose = soundClips().lose;
+    Clip clip_reject = soundClips().reject;
     platform::AudioSource* musicSource = nullptr;  // scene reference: the music player
 
     // The effect that last started.
@@ -38,6 +39,7 @@ class Sound_Manager : public Behaviour {
     void playSoundFinish() { play(clip_finish); }
     void playSoundWin() { play(clip_win); }
     void playSoundLose() { play(clip_lose); }
+    void playSoundReject() { play(clip_reject); }
     void playSoundReceiveFreeCar() { play(clip_start_car); }
     void playSoundBabyLaugh() { play(clip_baby_laugh); }
     void playSoundDrift() {}

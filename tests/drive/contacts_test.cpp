@@ -99,6 +99,7 @@ TEST_F(ContactsTest, TwoCarsTouchingBothCrashAndTheAttemptIsLost) {
     EXPECT_LE(panel, 120);
     EXPECT_FALSE(gc.UI_Win->activeSelf());
     EXPECT_EQ(Sound_Manager::Instance->last_played, "lose");
+    EXPECT_EQ(gc.lb_lose_reason->text, "Crash! Keep the cars apart");
     EXPECT_EQ(carAt(0), frozen);
 }
 

@@ -9,8 +9,10 @@
 #include "level/game_controller.h"
 #include "level/test_game.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/particle_renderer.h"
 #include "screens/control_ui.h"
+#include "screens/sound_manager.h"
 
 namespace game::testkit {
 namespace {
@@ -101,6 +103,41 @@ TEST_F(Drawing, LiftingInsideTheFinishZoneKeepsThePath) {
         }
         // The other cars have no route yet.
         EXPECT_FALSE(game_.controller->is_gamestart);
+    }
+}
+
+// A route let go off its finish is refused with a mark where the finger left and a sound;
+// an accepted route and a bare tap on a car give no such sign.
+TEST_F(Drawing, ARefusedRouteLeavesAMarkAndASoundWhereTheFingerLeft) {
+    struct Case {
+        const char* what;
+        std::vector<BoardPoint> gesture;
+        bool refused;
+    };
+    const BoardPoint start = carAt(0);
+    const Case cases[] = {
+        {"short of the finish", {start, offset(start, 0.3f, 2.0f)}, true},
+        {"onto the finish", {start, finishAt(0)}, false},
+        {"a tap on the car", {start}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sound_Manager::Instance->last_played.clear();
+        drag(c.gesture);
+        GameObject* mark = engine_->scene().find("reject_mark");
+        EXPECT_EQ(mark != nullptr, c.refused);
+        EXPECT_EQ(Sound_Manager::Instance->last_played == "reject", c.refused);
+        if (mark && c.refused) {
+            Vec3 at = mark->transform().position();
+            EXPECT_LT(apart({at.x, at.z}, {c.gesture.back().x, c.gesture.back().z}), 0.3f);
+            EXPECT_TRUE(mark->getComponent<platform::ParticleEffect>()->isPlaying());
+            // Gone again within a second.
+            engine_->runFrames(60);
+            EXPECT_EQ(engine_->scene().find("reject_mark"), nullptr);
+        }
+        // Each case starts from the car at rest with no route.
+        game_.controller->ResetPositionWhenClickCarFail();
+        engine_->runFrames(2);
     }
 }
 

@@ -169,6 +169,7 @@ TEST_F(ThiefTest, ReachingAFinishCarriesTheBabyOffAndLosesTheAttempt) {
     EXPECT_FALSE(gc.UI_Lose->activeSelf());
     int panel = framesUntil([&] { return gc.UI_Lose->activeSelf(); }, 3 * kFramesPerSecond);
     EXPECT_NEAR(panel, 2 * kFramesPerSecond, 1);
+    EXPECT_EQ(gc.lb_lose_reason->text, "The thief took a baby");
 }
 
 TEST_F(ThiefTest, RebuildingTheLevelWhileItCarriesABabyOffKeepsTheFinish) {

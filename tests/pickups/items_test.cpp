@@ -218,6 +218,10 @@ TEST_P(DeliveryTest, ACarCompletesOnlyWithEveryItemItsOwnBabyNeeds) {
     EXPECT_EQ(figureAnimation(car0), c.complete0 ? "victory" : "cry");
     EXPECT_EQ(figureAnimation(car1), c.complete1 ? "victory" : "cry");
     EXPECT_EQ(gc.is_endgame, c.complete0 && c.complete1);
+    if (!gc.is_endgame) {
+        ASSERT_GT(framesUntil([&] { return gc.UI_Lose->activeSelf(); }, 200), 0);
+        EXPECT_EQ(gc.lb_lose_reason->text, "A baby missed what it needs");
+    }
 
     const std::vector<int>* left[] = {&c.left0, &c.left1};
     for (int k = 0; k < 2; ++k) {

@@ -87,7 +87,23 @@ void drawDot(const platform::LookContext& ctx) {
     s.circle({0, 0}, 0.3f, ctx.color.withAlpha(0.8f));
 }
 
+// A refused route: a cross in a ring, popping up at once and fading out.
+void drawRejectMark(const platform::LookContext& ctx) {
+    Sketch s(ctx);
+    float t = progress(ctx, 0.7f);
+    float pop = std::min(1.0f, t * 7) * (1 + 0.15f * std::sin(std::min(1.0f, t * 3.5f) * kPi));
+    float fade = 1 - t * t;
+    Color red = Color::rgb(225, 50, 50, fade);
+    s.ring({0, 0}, 0.2f * pop, 0.27f * pop, red);
+    float arm = 0.14f * pop;
+    for (float turn : {0.25f * kPi, -0.25f * kPi}) {
+        Vec2 d{std::cos(turn) * arm, std::sin(turn) * arm};
+        s.line({Vec2{-d.x, -d.y}, d}, 0.06f * pop, red);
+    }
+}
+
 void addSparkleLooks(platform::Looks& looks) {
+    looks.add("reject_mark", drawRejectMark);
     looks.add("sparkle", [](const platform::LookContext& ctx) {
         auto* effect = ctx.object.getComponent<platform::ParticleEffect>();
         if (effect && effect->loop)
