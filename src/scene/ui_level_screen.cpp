@@ -82,8 +82,8 @@ void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
     }
 }
 
-// Along the bottom edge, below the board; the row closes up around a hidden button (the
-// hint is not offered in the second mode).
+// Along the bottom edge, below the board; the row closes up where a button is not
+// offered (the hint, in the second mode).
 void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
     GameObject& bar = box(scene, "bottom_bar", gui, kBottom, {504, 84}, {0, 60});
     bar.addComponent<platform::RowLayout>();
@@ -105,7 +105,10 @@ void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
                                     "skip", [&ui] { ui.ViewRewardToNextLevel(); });
     adBadge(scene, *ui.btn_next_level);
     ui.btn_next_level->addComponent<auto_shake_hint>();
-    bar.getComponent<platform::RowLayout>()->arrange();
+    // Replay and skip step aside while the cars drive; the row keeps their places.
+    auto& row_layout = *bar.getComponent<platform::RowLayout>();
+    row_layout.keep_place = {ui.btn_refresh, ui.btn_next_level};
+    row_layout.arrange();
 }
 
 }  // namespace

@@ -313,6 +313,13 @@ TEST_P(LevelScreenLayout, TheBottomRowSpreadsTheButtonsItShowsEvenly) {
         EXPECT_NEAR(centres[i] - centres[i - 1], pitch, 0.5f)
             << "between buttons " << i - 1 << " and " << i;
     EXPECT_NEAR((centres.front() + centres.back()) / 2, 270.0f, 0.5f);
+
+    // Replay and skip step aside while the cars drive: the other buttons stay where they are.
+    GameObject& outfit = screen("ob_GUI/bottom_bar/Btn_changeskin");
+    const platform::Rect before = drawnRect(outfit);
+    for (GameObject* o : {game_.ui->btn_refresh, game_.ui->btn_next_level}) o->setActive(false);
+    engine_->runFrames(1);
+    EXPECT_EQ(drawnRect(outfit).x, before.x);
 }
 
 }  // namespace

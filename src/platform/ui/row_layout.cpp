@@ -1,6 +1,6 @@
 #include "platform/ui/row_layout.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -11,7 +11,9 @@ void RowLayout::arrange() {
     std::vector<RectTransform*> shown;
     for (Transform* child : transform().children()) {
         GameObject& object = child->gameObject();
-        if (!object.activeSelf() || object.destroyed()) continue;
+        bool placed = object.activeSelf() ||
+                      std::find(keep_place.begin(), keep_place.end(), &object) != keep_place.end();
+        if (!placed || object.destroyed()) continue;
         if (auto* rect = object.getComponent<RectTransform>()) shown.push_back(rect);
     }
     if (shown.empty()) return;

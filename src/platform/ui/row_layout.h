@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -9,6 +11,9 @@ namespace platform {
 // horizontal anchors after every update, before the frame is drawn.
 class RowLayout : public Behaviour {
   public:
+    // Children hidden only for a moment keep their share, so the others stay put.
+    std::vector<const GameObject*> keep_place;
+
     void lateUpdate() override { arrange(); }
     void arrange();
 };
