@@ -18,6 +18,9 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
     add("line_2", Color::rgb(27, 158, 119));
     add("line_3", Color::rgb(230, 171, 2));
     // A finish's seat and the pad it stands on share the soft shade of their car's colour.
+    // The badge on a second-mode item names the baby it is for, in that car's colour.
+    for (int k = 0; k < 4; ++k)
+        add("item_mark_" + std::to_string(k), m["line_" + std::to_string(k)].color);
     const Color finishes[] = {Color::rgb(253, 184, 99), Color::rgb(178, 171, 210),
                               Color::rgb(153, 216, 201), Color::rgb(254, 224, 139)};
     for (int k = 0; k < 4; ++k) {

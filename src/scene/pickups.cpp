@@ -65,6 +65,13 @@ Template itemTemplate(int type, int baby) {
                 GameObject& shadow = root.scene().createObject("shadow", &root.transform());
                 shadow.transform().setLocalScale({0.5f, 0.5f, 0.5f});
                 shadow.addComponent<platform::Renderer>().material = &material("shadow");
+                // Which baby it is for, in its car's colour and shape; it hovers and shrinks
+                // away with the item.
+                GameObject& mark = root.scene().createObject("mark", &shown.transform());
+                mark.transform().setLocalPosition({0.14f, 0.02f, -0.12f});
+                auto& badge = mark.addComponent<platform::Renderer>();
+                badge.material = &material("item_mark_" + std::to_string(baby));
+                badge.sorting_order = 1;
                 auto& hover = shown.addComponent<Item_jump>();
                 hover.delta_jump = 0.15f;
                 hover.shadow = &shadow;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "level/game_controller.h"
 #include "pickups/control_baby.h"
@@ -8,6 +9,7 @@
 #include "pickups/item_jump.h"
 #include "pickups/pickup_game.h"
 #include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
 #include "screens/sound_manager.h"
 
 namespace game {
@@ -172,6 +174,22 @@ TEST_F(ItemTest, TheBubbleGoesWithItsLastIcon) {
     EXPECT_TRUE(shown(waiting.cloud));
     waiting.hide_item(2);
     EXPECT_FALSE(shown(waiting.cloud));
+}
+
+// Two babies wanting the same kind of item: each item's badge names the car it is for.
+TEST_F(ItemTest, EachItemIsMarkedForTheCarOfItsBaby) {
+    startPickupLevel(1, 2);
+    std::vector<Item_earn*> items = placed<Item_earn>();
+    ASSERT_GE(items.size(), 2u);
+    std::set<int> babies;
+    for (Item_earn* item : items) {
+        Transform* mark = item->transform().child(0)->find("mark");
+        ASSERT_NE(mark, nullptr) << item->gameObject().name();
+        const auto* badge = mark->gameObject().getComponent<platform::Renderer>();
+        EXPECT_EQ(badge->material->name, "item_mark_" + std::to_string(item->type_player));
+        babies.insert(item->type_player);
+    }
+    EXPECT_EQ(babies, (std::set<int>{0, 1}));
 }
 
 TEST(CarIconRowTest, IconsSpreadFromTheMiddleOneUnitApart) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "pickups/control_baby.h"
 #include "platform/scene/game_object.h"
+#include "scene/looks/marks.h"
 #include "scene/looks/sketch.h"
 
 namespace game::scene::looks {
@@ -165,6 +167,10 @@ void addPickupLooks(platform::Looks& looks) {
         Sketch(ctx).ellipse({0, 0}, {0.3f, 0.22f}, ctx.color);
     });
     looks.add("need_cloud", drawCloud);
+    for (int car = 0; car < 4; ++car)
+        looks.add("item_mark_" + std::to_string(car), [car](const platform::LookContext& ctx) {
+            drawPairMark(Sketch(ctx), car, {0, 0}, 0.075f, ctx.color);
+        });
 }
 
 }  // namespace game::scene::looks
