@@ -93,6 +93,8 @@ TEST_F(FiguresTest, EveryFigureStaysInsideItsFootprintThroughEachAnimation) {
                 dresses.assign(parentSkeletonAssets().begin(), parentSkeletonAssets().end());
             // A turned figure's footprint turns with it; a square one stays where it was.
             float reach = kFigureHalf.x * k.scale * kPixelsPerUnit + 1;
+            // Crying, the tears fly out beyond the figure itself.
+            float crying = kCryingHalf.x * k.scale * kPixelsPerUnit + 1;
             for (const platform::SkeletonData* dress : dresses)
                 for (const std::string& animation : k.animations)
                     for (float seconds : {0.0f, 0.1f, 0.27f, 0.45f, 0.7f, 1.3f}) {
@@ -104,9 +106,10 @@ TEST_F(FiguresTest, EveryFigureStaysInsideItsFootprintThroughEachAnimation) {
                         RecordingPainter painter = drawn(object, animation, seconds);
                         EXPECT_GT(painter.triangles(), 0u);
                         EXPECT_LE(painter.triangles(), 600u);
+                        float wide = animation == "cry" ? crying : reach;
                         for (Vec2 v : painter.vertices()) {
-                            ASSERT_LE(std::abs(v.x - centre.x), reach) << v.x;
-                            ASSERT_LE(std::abs(v.y - centre.y), reach) << v.y;
+                            ASSERT_LE(std::abs(v.x - centre.x), euler.y == 0 ? wide : reach) << v.x;
+                            ASSERT_LE(std::abs(v.y - centre.y), euler.y == 0 ? reach : wide) << v.y;
                         }
                     }
         }

@@ -25,6 +25,8 @@ inline constexpr std::array<std::string_view, 4> kParentSkeletons = {
 // Every figure stays within this many of its own units of its origin, in the board plane,
 // head towards the object's forward.
 inline constexpr platform::Vec2 kFigureHalf{0.5f, 0.5f};
+// Crying, a figure's tears fly out sideways as far as this.
+inline constexpr platform::Vec2 kCryingHalf{1.0f, 0.5f};
 
 void registerFigureLooks(platform::Looks& looks);
 

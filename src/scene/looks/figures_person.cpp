@@ -14,6 +14,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 const Color kWhite{1, 1, 1, 1};
 const Color kGold = Color::rgb(250, 200, 60);
 const Color kTear = Color::rgb(120, 190, 250);
+// How far out past the eyes the tears of a crying figure fly (within kCryingHalf).
+constexpr float kTearsReach = 0.75f;
 const Color kMouth = Color::rgb(170, 50, 60);
 const Color kCheek = Color::rgb(250, 130, 140, 0.45f);
 
@@ -56,6 +58,16 @@ void face(const Sketch& s, Vec2 head, float r, const Pose& pose, bool mask) {
     for (float side : {-1.0f, 1.0f})
         s.ellipse(at(side * 0.45f, 0.1f - 0.25f - pose.tears * 0.9f), {r * 0.1f, r * 0.16f},
                   kTear.withAlpha(1 - pose.tears * 0.5f));
+    // Tears spring out to both sides in arcs, well past the figure's shoulders, so that a
+    // crying figure reads even riding in a car.
+    for (float side : {-1.0f, 1.0f})
+        for (int k = 0; k < 3; ++k) {
+            float t = pose.tears + static_cast<float>(k) / 3;
+            t -= std::floor(t);
+            Vec2 from{head.x + side * r * 0.45f, head.y + r * 0.1f};
+            Vec2 drop{from.x + side * kTearsReach * t, from.y + 0.12f * t - 0.36f * t * t};
+            s.circle(drop, 0.11f * (1 - 0.4f * t), kTear.withAlpha(1 - 0.5f * t));
+        }
 }
 
 void drawCape(const Sketch& s, Vec2 torso, Vec2 half, Color color) {
