@@ -36,6 +36,13 @@ std::vector<GameObject*> itemIcons(GameObject& root) {
                                                      &holder.transform());
         icon.transform().setLocalScale({0.8f, 0.8f, 0.8f});
         icon.addComponent<platform::Renderer>().material = &material(look);
+        // Icon k is for baby k % 3: it wears that baby's badge, as the item on the board did.
+        GameObject& mark = root.scene().createObject("mark", &icon.transform());
+        mark.transform().setLocalPosition({0.4f, 0.02f, -0.36f});
+        mark.transform().setLocalScale({2.2f, 2.2f, 2.2f});
+        auto& badge = mark.addComponent<platform::Renderer>();
+        badge.material = &material("item_mark_" + std::to_string(k % 3));
+        badge.sorting_order = 1;
         icon.setActive(false);
         icons.push_back(&icon);
     }

@@ -57,6 +57,18 @@ TEST_F(LevelAttemptTest, AWinAtTheLastAllowedLevelPaysButReplaysTheSameLevel) {
     EXPECT_EQ(game_.level->cur_record, record);
 }
 
+// The lose panel tells the first cause of this attempt, never one left from an earlier try.
+TEST_F(LevelAttemptTest, TheLoseReasonIsTheAttemptsFirstAndANewDriveForgetsIt) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameController& gc = *game_.controller;
+    gc.noteLoseReason(LoseReason::Stolen);
+    gc.noteLoseReason(LoseReason::Crash);
+    EXPECT_EQ(gc.lose_reason, LoseReason::Stolen);
+    ASSERT_TRUE(winByDriving());
+    EXPECT_EQ(gc.lose_reason, LoseReason::None);
+}
+
 TEST_F(LevelAttemptTest, TheWinParticlesComeWithTheWinPanelEveryTimeAndGoWithIt) {
     launchAt(0);
     ASSERT_TRUE(startMode(0));

@@ -190,6 +190,16 @@ TEST_F(ItemTest, EachItemIsMarkedForTheCarOfItsBaby) {
         babies.insert(item->type_player);
     }
     EXPECT_EQ(babies, (std::set<int>{0, 1}));
+    // The icon a car shows for a collected item wears the same badge.
+    for (int baby = 0; baby < 2; ++baby)
+        for (int type = 0; type < 3; ++type) {
+            GameObject* icon = drive(0).list_item_give.at(static_cast<size_t>(baby + 3 * type));
+            Transform* mark = icon->transform().find("mark");
+            ASSERT_NE(mark, nullptr) << icon->name();
+            EXPECT_EQ(mark->gameObject().getComponent<platform::Renderer>()->material->name,
+                      "item_mark_" + std::to_string(baby))
+                << icon->name();
+        }
 }
 
 TEST(CarIconRowTest, IconsSpreadFromTheMiddleOneUnitApart) {
