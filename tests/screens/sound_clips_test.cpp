@@ -19,7 +19,7 @@ const Entry kClips[] = {
     {"collider", &SoundClips::collider, 1.0f},     {"key", &SoundClips::key, 1.0f},
     {"finish", &SoundClips::finish, 1.0f},         {"win", &SoundClips::win, 2.0f},
     {"start_car", &SoundClips::start_car, 1.5f},   {"lose", &SoundClips::lose, 2.0f},
-    {"music", &SoundClips::music, 12.0f},
+    {"reject", &SoundClips::reject, 0.5f},         {"music", &SoundClips::music, 12.0f},
 };
 
 float rms(const platform::AudioClip& clip) {

@@ -73,6 +73,7 @@ const std::vector<Operation>& operations() {
         {"playSoundFinish", [](Sound_Manager& s) { s.playSoundFinish(); }, "finish"},
         {"playSoundWin", [](Sound_Manager& s) { s.playSoundWin(); }, "win"},
         {"playSoundLose", [](Sound_Manager& s) { s.playSoundLose(); }, "lose"},
+        {"playSoundReject", [](Sound_Manager& s) { s.playSoundReject(); }, "reject"},
         {"playSoundReceiveFreeCar", [](Sound_Manager& s) { s.playSoundReceiveFreeCar(); },
          "start_car"},
         {"playSoundBabyLaugh", [](Sound_Manager& s) { s.playSoundBabyLaugh(); }, "baby_laugh"},
