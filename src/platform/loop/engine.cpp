@@ -13,11 +13,18 @@ Engine::Engine(std::uint64_t seed)
       tweens_(random_),
       previous_(g_current),
       scene_(*this) {
+    if (previous_) previous_->next_ = this;
     g_current = this;
 }
 
 Engine::~Engine() {
-    if (g_current == this) g_current = previous_;
+    // Engines form a chain from the oldest to the newest live one; one that goes out of
+    // order is unlinked so no neighbour is left pointing at it.
+    if (previous_) previous_->next_ = next_;
+    if (next_)
+        next_->previous_ = previous_;
+    else
+        g_current = previous_;
 }
 
 Engine* Engine::current() {

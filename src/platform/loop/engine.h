@@ -95,7 +95,8 @@ class Engine {
     Device* device_ = nullptr;
     NullAudioBackend headless_audio_;
     AudioBackend* audio_ = nullptr;
-    Engine* previous_;
+    Engine* previous_;        // the next older live engine
+    Engine* next_ = nullptr;  // the next newer one
     Scene scene_;
 };
 
