@@ -106,21 +106,27 @@ void Thief_enemy::animationMove(const std::string& route) {
 }
 
 void Thief_enemy::setCry() {
-    is_have_collider = true;
-    engine().tweens().kill(gameObject());
+    stop();
     play("cry");
 }
 
 void Thief_enemy::onCollisionEnter(const platform::Collision& collision) {
     if (!collision.gameObject || !touchedByPlayerCar(collision)) return;
-    is_have_collider = true;
+    stop();
     play("victory");
-    engine().tweens().kill(gameObject());
 }
 
 // Finish zones are triggers: the thief walks into them rather than against them.
 void Thief_enemy::onTriggerEnter(platform::Collider& other) {
-    if (isFinishTag(other.gameObject().tag())) carryOff(other.gameObject());
+    if (!is_have_collider && isFinishTag(other.gameObject().tag())) carryOff(other.gameObject());
+}
+
+// A car does not crash on the thief, so it would shove a thief that only stopped walking on
+// into a finish: the body is locked for the rest of the board.
+void Thief_enemy::stop() {
+    is_have_collider = true;
+    engine().tweens().kill(gameObject());
+    if (rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::fullyLocked();
 }
 
 void Thief_enemy::carryOff(GameObject& finish) {

@@ -43,6 +43,8 @@ class Thief_enemy : public Behaviour {
     void setCry();
 
   private:
+    // Stopped for good: no more walking, pushing or stealing.
+    void stop();
     void carryOff(GameObject& finish);
     void play(const char* animation);
 

@@ -144,6 +144,33 @@ TEST_F(ThiefTest, ACarThatTouchesItStopsItForGoodWithoutCrashing) {
     EXPECT_FALSE(walking(thief));
 }
 
+TEST_F(ThiefTest, AStoppedThiefStaysWhereItWasStoppedAndTakesNoBaby) {
+    GameController& gc = *game_.controller;
+    // In car 0's lane, between the car and its finish: the car drives on through it.
+    BoardPoint ahead{carAt(0).x, carAt(0).y + 0.8f};
+    Thief_enemy& thief = placeThief(ahead, "14_6");
+    const Vec3 home = gc.arr_pos_finish[0]->transform().position();
+    const Vec2 to_finish = Vec2{home.x, home.z} - carAt(0);
+    setRoute(0, {to_finish * 0.5f, to_finish});
+    setRoute(2, {{0, 1}, {0, 2}});
+    startDriving();
+    ASSERT_GT(framesUntil([&] { return thief.is_have_collider; }, kFramesPerSecond), 0);
+    const Vec3 stopped = thief.transform().position();
+
+    ASSERT_GT(framesUntil([&] { return drive(0).is_collider_finish; }, 10 * kFramesPerSecond), 0);
+    EXPECT_FALSE(drive(0).is_have_collider);
+    EXPECT_TRUE(near(thief.transform().position(), stopped, 0.02f));
+
+    // Even standing on a finish it takes nothing.
+    GameObject& other = *gc.arr_pos_finish[2];
+    const Vec3 other_at = other.transform().position();
+    thief.transform().setPosition({other_at.x, 0.1f, other_at.z});
+    engine_->runFrames(kFramesPerSecond);
+    EXPECT_NE(other.transform().parent(), &thief.transform());
+    EXPECT_TRUE(near(other.transform().position(), other_at, 0.02f));
+    EXPECT_FALSE(gc.UI_Lose->activeSelf());
+}
+
 TEST_F(ThiefTest, ReachingAFinishCarriesTheBabyOffAndLosesTheAttempt) {
     GameController& gc = *game_.controller;
     GameObject& finish = *gc.arr_pos_finish[0];
