@@ -1,4 +1,5 @@
 // Arriving: completing the car, the second mode's item hand-over and the icon row.
+#include "core/item_needs.h"
 #include "core/text.h"
 #include "drive/drive_values.h"
 #include "drive/move_to_line.h"
@@ -47,11 +48,10 @@ bool moveToLine::handOverItems() {
     GameController* gc = GameController::Instants;
     if (!gc || car_index_ >= static_cast<int>(gc->array_item_need.size())) return true;
     // Copied: handing over hides icons and may reach other components.
-    const std::vector<std::string> needs = gc->array_item_need[static_cast<size_t>(car_index_)];
+    const std::vector<std::string> needs =
+        neededItems(gc->array_item_need[static_cast<size_t>(car_index_)]);
     bool all_met = true;
     for (const std::string& need : needs) {
-        // A baby without needs has an empty entry in the level file; it needs nothing.
-        if (need.empty()) continue;
         bool met = false;
         for (const std::string& item : have_item) {
             auto pieces = split(item, '_');

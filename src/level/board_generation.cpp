@@ -4,6 +4,7 @@
 
 #include "core/car_tags.h"
 #include "core/content_error.h"
+#include "core/item_needs.h"
 #include "core/level_number.h"
 #include "core/map_cell.h"
 #include "core/text.h"
@@ -158,14 +159,15 @@ void GameController::genarationLevel(
     startTutorialZoom(isTutorial);
 
     array_item_need.clear();
-    if (mode_game == 1 && list_item_need && list_map_item_need) {
+    // Every bubble starts hidden, so none keeps what an earlier board showed; the needs of
+    // this record show it again.
+    for (GameObject* finish : arr_pos_finish)
+        if (auto* baby = finish ? finish->getComponent<Control_baby>() : nullptr) {
+            baby->item_need.clear();
+            baby->hide_cloud();
+        }
+    if (mode_game == 1 && list_item_need && list_map_item_need)
         placeItemNeeds(*list_item_need, *list_map_item_need);
-    } else if (mode_game != 1) {
-        for (size_t k = 0; k < arr_pos_car.size() && k < arr_pos_finish.size(); ++k)
-            if (GameObject* finish = arr_pos_finish[k])
-                if (auto* baby = finish->getComponent<Control_baby>(); baby && baby->cloud)
-                    baby->cloud->setActive(false);
-    }
 
     ReStartLevel();
     playSoundBabyLaugh();
@@ -332,10 +334,9 @@ void GameController::placeItemNeeds(const std::vector<std::string>& list_item_ne
                                     const std::vector<std::string>& list_map_item_need) {
     const std::vector<Template>* lists[] = {&list_milk, &list_bimbim, &list_cat};
     for (size_t k = 0; k < list_item_need.size(); ++k) {
-        auto needs = split(list_item_need[k], '_');
-        array_item_need.push_back(needs);
-        if (std::any_of(needs.begin(), needs.end(), [](const std::string& n) { return n.empty(); }))
-            continue;
+        array_item_need.push_back(split(list_item_need[k], '_'));
+        const std::vector<std::string> needs = neededItems(array_item_need.back());
+        if (needs.empty()) continue;
         GameObject* finish = k < arr_pos_finish.size() ? arr_pos_finish[k] : nullptr;
         if (!finish) {
             reportContentError(building_record, "item_need", list_item_need[k],

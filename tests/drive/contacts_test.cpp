@@ -254,22 +254,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Handover{"Everything", {"2_0", "0_0"}, {"1_1"}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContactsTest, InTheSecondModeABabyWithoutNeedsLetsItsCarComplete) {
+// Second mode, cars 0 and 2: entries with an empty piece need nothing, whatever else they hold.
+struct NoNeedCase {
+    const char* name;
+    int record;
+    std::vector<std::vector<std::string>> needs;
+    std::vector<std::string> carried0;
+};
+
+class NoNeedTest : public ContactsTest, public ::testing::WithParamInterface<NoNeedCase> {};
+
+TEST_P(NoNeedTest, ABabyWithoutNeedsShowsNoneAndLetsItsCarComplete) {
+    const NoNeedCase& c = GetParam();
     store_->setInt(keys::cur_level, 14);
-    store_->setInt(keys::cur_level_new_mode, 1);
+    store_->setInt(keys::cur_level_new_mode, c.record);
     startLevel(1);
     GameController& gc = *game_.controller;
-    ASSERT_EQ(gc.array_item_need, (std::vector<std::vector<std::string>>{{"0"}, {""}, {""}}));
+    ASSERT_EQ(gc.array_item_need, c.needs);
+    EXPECT_EQ(placedNames().size(), c.carried0.size());
+    EXPECT_FALSE(gc.arr_pos_finish[2]->getComponent<Control_baby>()->cloud->activeSelf());
     setRoute(0, {{0, 0.6f}, {0, 1.2f}});
     setRoute(2, {{0, 0.6f}, {0, 1.2f}});
     startDriving();
-    drive(0).have_item = {"0_0"};
+    drive(0).have_item = c.carried0;
     ASSERT_GT(framesUntil(
                   [&] { return drive(0).is_collider_finish && drive(2).is_collider_finish; }, 100),
               0);
     EXPECT_TRUE(gc.is_endgame);
     EXPECT_FALSE(gc.arr_pos_finish[0]->getComponent<Control_baby>()->cloud->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SecondMode, NoNeedTest,
+    ::testing::Values(NoNeedCase{"EmptyEntries", 1, {{"0"}, {""}, {""}}, {"0_0"}},
+                      NoNeedCase{"EntriesWithAnEmptyPiece", 2, {{"0", ""}, {""}, {"", "2"}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

@@ -194,5 +194,32 @@ TEST_F(BoardGenerationTest, SecondModePlacesEachBabysNeededItemsAfterObstaclesAn
     EXPECT_TRUE(gc.array_item_need.empty());
 }
 
+TEST_F(BoardGenerationTest, EveryBuildLeavesEachBubbleAsItsOwnRecordSays) {
+    // Second-mode records 0 ("0_2/1"), 1 ("0//") and 2 ("0_//_2") of the driving levels.
+    store_->setInt(keys::cur_level, 14);
+    launch("driving", 2);
+    GameController& gc = *game_.controller;
+    auto bubbles = [&] {
+        std::vector<bool> shown;
+        for (int k = 0; k < 3; ++k)
+            shown.push_back(
+                gc.arr_pos_finish[k]->getComponent<Control_baby>()->cloud->activeSelf());
+        return shown;
+    };
+    const struct {
+        int record;
+        std::vector<bool> shown;
+    } builds[] = {{0, {true, true, false}},
+                  {2, {false, false, false}},
+                  {0, {true, true, false}},
+                  {1, {true, false, false}}};
+    ASSERT_TRUE(startMode(1));
+    for (const auto& build : builds) {
+        game_.level->cur_level_new_mode = build.record;
+        ASSERT_TRUE(rebuild());
+        EXPECT_EQ(bubbles(), build.shown) << "record " << build.record;
+    }
+}
+
 }  // namespace
 }  // namespace game::testkit
