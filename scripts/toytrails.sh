@@ -25,6 +25,19 @@ install_missing() {
   fi
 }
 
+# Every program the scripts and tests run, once the packages are in: a missing one is named
+# here rather than failing deep inside a test.
+check_programs() {
+  local program missing=()
+  while read -r program; do
+    command -v "$program" >/dev/null || missing+=("$program")
+  done < <(grep -v -E '^\s*(#|$)' scripts/programs.txt)
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "missing programs: ${missing[*]} (list their packages in scripts/packages.txt)" >&2
+    exit 1
+  fi
+}
+
 build() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1"
@@ -39,6 +52,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    check_programs
     build asan
     ctest --preset asan
     build ci

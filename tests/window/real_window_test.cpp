@@ -22,6 +22,7 @@
 #include "level/level_files.h"
 #include "level/level_records.h"
 #include "platform/json/record_reader.h"
+#include "programs.h"
 #include "tool_files.h"
 
 namespace game {
@@ -166,14 +167,14 @@ class RealWindowTest : public ::testing::Test {
 
     int xdotool(const std::string& args) const {
         return std::system(
-            ("DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1").c_str());
+            ("DISPLAY=" + display_ + " " + xdotool_ + " " + args + " >/dev/null 2>&1").c_str());
     }
     void moveTo(Pixel p) const {
         xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
     }
     std::optional<Screenshot> screenshot() const {
         std::string dump = (folder_ / "display.xwd").string();
-        std::string command = "DISPLAY=" + display_ + " xwd -root -silent > " + dump;
+        std::string command = "DISPLAY=" + display_ + " " + xwd_ + " -root -silent > " + dump;
         if (std::system(command.c_str()) != 0) return std::nullopt;
         return Screenshot::read(dump);
     }
@@ -182,6 +183,8 @@ class RealWindowTest : public ::testing::Test {
     }
 
     fs::path folder_;
+    const std::string xdotool_ = testkit::program("xdotool");
+    const std::string xwd_ = testkit::program("xwd");
     std::string display_ = freeDisplay();
     std::string log_;
 };
@@ -190,8 +193,9 @@ TEST_F(RealWindowTest, TheMouseDrawsTheFirstLevelsSolutionAndTheLevelIsWon) {
     auto solution = firstSolution();
     ASSERT_TRUE(solution && solution->size() >= 3) << "no solution stored for the first level";
 
-    Child xvfb({"Xvfb", display_, "-screen", "0", "540x960x24", "-nolisten", "tcp"}, display_,
-               (folder_ / "xvfb.log").string());
+    Child xvfb(
+        {testkit::program("Xvfb"), display_, "-screen", "0", "540x960x24", "-nolisten", "tcp"},
+        display_, (folder_ / "xvfb.log").string());
     ASSERT_TRUE(within(20s, [&] { return fs::exists("/tmp/.X11-unix/X" + display_.substr(1)); }))
         << "Xvfb did not start";
     log_ = (folder_ / "game.log").string();
