@@ -37,13 +37,6 @@ class WindowGame final : public GameAssembly {
     platform::SdlTouchSource* input_ = nullptr;
 };
 
-// Back from a level goes to the lobby; back from the lobby leaves the game.
-bool backLeavesGame(game::GameController& gc) {
-    if (gc.UI_lobby && gc.UI_lobby->activeSelf()) return true;
-    gc.ShowLobby();
-    return false;
-}
-
 }  // namespace
 
 int playInWindow(const GameOptions& options) {
@@ -83,7 +76,7 @@ int playInWindow(const GameOptions& options) {
     platform::Engine& engine = game->engine();
     while (!game->input().quitRequested()) {
         engine.runFrame(pacer.waitForNextFrame(engine.device().target_frame_rate));
-        if (game->input().takeBackRequest() && backLeavesGame(gc)) break;
+        if (game->input().takeBackRequest() && gc.PressBack()) break;
     }
     return 0;
 }

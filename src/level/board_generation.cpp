@@ -129,6 +129,11 @@ void GameController::genarationLevel(
     const std::vector<std::string>& list_map_door, const std::string& isTutorial,
     const std::vector<std::string>* list_item_need,
     const std::vector<std::string>* list_map_item_need) {
+    // A hint draws one record's solution: a board of another record must not show it, while
+    // a replay of the same record keeps it.
+    if (building_record != built_record_ && Control_UI::Instance)
+        Control_UI::Instance->clearHints();
+    built_record_ = building_record;
     Number_car_check_win = static_cast<int>(arrcar.size());
     save_mapcar = startCellsInSlotOrder(arrcar, mapcar);
     is_gamestart = false;

@@ -68,8 +68,13 @@ void GameController::StartGameMode(int mode) {
 }
 
 void GameController::actionCreateLevel() {
-    // A thief walking off holds a finish as its child; the finishes outlive every board, so
-    // they are taken back before the placed objects go.
+    clearBoard();
+    startRoutine(AwaitCreateLevel());
+}
+
+void GameController::clearBoard() {
+    // A thief walking off, or a car taking its baby home, holds a finish as its child; the
+    // finishes outlive every board, so they are taken back before the placed objects go.
     if (FinishObject)
         for (GameObject* finish : arr_pos_finish)
             if (finish && finish->transform().parent() != &FinishObject->transform())
@@ -82,7 +87,6 @@ void GameController::actionCreateLevel() {
         arr_pos_car[k]->setActive(false);
         if (k < arr_pos_finish.size() && arr_pos_finish[k]) arr_pos_finish[k]->setActive(false);
     }
-    startRoutine(AwaitCreateLevel());
 }
 
 Routine GameController::AwaitCreateLevel() {
@@ -147,7 +151,12 @@ void GameController::stepZoomOut() {
         start_count += 1;
         return;
     }
+    finishZoom();
+}
+
+void GameController::finishZoom() {
     start_zoomout = false;
+    auto* camera = MainCam ? MainCam->getComponent<platform::Camera>() : nullptr;
     if (MainCam) MainCam->transform().setLocalPosition({ori_cam_x, 16, ori_cam_y});
     if (camera) camera->orthographic_size = ori_cam_size;
     Control_UI* ui = Control_UI::Instance;

@@ -126,6 +126,12 @@ class GameController : public Behaviour {
     }
     Routine waitShowUILose();
     void ShowLobby();
+    // Leaving a level for the lobby ends its attempt: nothing of it (panel, coins, event)
+    // comes later, and no board is left running behind the lobby.
+    void LeaveLevel();
+    // The back key (Escape in a window): from a level, leaves it for the lobby; true when
+    // the lobby was already up, so the game closes.
+    bool PressBack();
     void AwaitNextLevel();
     void ActionNextLevel();
     void ClickButtonReplayLevel();
@@ -149,6 +155,10 @@ class GameController : public Behaviour {
     Routine waitShowNothanks();
     Routine waitOpenChest();
     void leaveEndState();
+    // Takes the built board down: lines and placed objects go, cars and finishes hide.
+    void clearBoard();
+    // The opening zoom's end: the camera back at its place, the level open to the finger.
+    void finishZoom();
     void requestInterstitial();
     void returnCar(size_t k);
     // Puts the board's movable objects back; at a drive start the boss is armed too.
@@ -185,6 +195,8 @@ class GameController : public Behaviour {
                                 const char* field, int& code);
 
     std::vector<Transform*> grid_cells_;  // row * columns + column
+    std::string built_record_;            // the record of the board on show
+    bool chest_due_ = false;              // a won chest waits to open
 };
 
 }  // namespace game

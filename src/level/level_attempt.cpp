@@ -9,6 +9,7 @@
 #include "level/game_controller.h"
 #include "obstacles/thief_enemy.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/storage/key_value_store.h"
 #include "screens/control_ui.h"
 #include "screens/sound_manager.h"
@@ -81,6 +82,7 @@ Routine GameController::waitShowUIWin() {
         // A saved count already at or past the chest opens it, without overflowing.
         level->count_key = level->count_key >= 3 ? 3 : level->count_key + 1;
         if (level->count_key >= 3) {
+            chest_due_ = true;
             startRoutine(waitOpenChest());
             level->count_key = 0;
         }
@@ -88,9 +90,7 @@ Routine GameController::waitShowUIWin() {
     }
     startRoutine(waitShowNothanks());
     Control_UI* ui = Control_UI::Instance;
-    if (ui && ui->Hints)
-        for (Transform* child : ui->Hints->transform().children())
-            scene().destroy(child->gameObject());
+    if (ui) ui->clearHints();
     if (mode_game == 0 && ui && level) {
         for (size_t p = 0; p < ui->lvl_free.size(); ++p) {
             if (ui->lvl_free[p] != level->cur_level) continue;
@@ -127,6 +127,7 @@ Routine GameController::waitShowNothanks() {
 
 Routine GameController::waitOpenChest() {
     co_await WaitSeconds(2);
+    chest_due_ = false;
     if (Control_UI::Instance) Control_UI::Instance->OpenChest(true);
 }
 
@@ -144,8 +145,7 @@ void GameController::ActionNextLevel() {
     Control_level* level = Control_level::Instance;
     if (mode_game == 1 && level) {
         if (level->cur_level_new_mode >= level->real_maxlevel_newMode - 1) {
-            leaveEndState();
-            ShowLobby();
+            LeaveLevel();
             return;
         }
         level->cur_level_new_mode += 1;
@@ -184,6 +184,36 @@ void GameController::ShowLobby() {
     if (UI_lobby) UI_lobby->setActive(true);
     for (GameObject* o : {UI_Win, UI_Lose})
         if (o) o->setActive(false);
+}
+
+void GameController::LeaveLevel() {
+    // The panels, coins and events still to come all wait in this component's routines.
+    stopAllRoutines();
+    if (chest_due_) {
+        // The chest was won but had not opened: the keys are kept, so the next win opens it.
+        chest_due_ = false;
+        if (Control_level* level = Control_level::Instance) {
+            level->count_key = 3;
+            engine().store().setInt(keys::cur_key, level->count_key);
+        }
+    }
+    // An opening zoom cut short ends as it would have.
+    auto* camera = MainCam ? MainCam->getComponent<platform::Camera>() : nullptr;
+    if (start_zoomout || (camera && camera->orthographic_size != ori_cam_size)) finishZoom();
+    is_gamestart = false;
+    leaveEndState();
+    clearAllHand();
+    for (GameObject* car : arr_pos_car)
+        if (auto* drive = car->getComponent<moveToLine>()) drive->resetCar();
+    clearBoard();
+    showGround(false);
+    ShowLobby();
+}
+
+bool GameController::PressBack() {
+    if (UI_lobby && UI_lobby->activeSelf()) return true;
+    LeaveLevel();
+    return false;
 }
 
 void GameController::ChangeInfoSetting(int item) {

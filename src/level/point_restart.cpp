@@ -22,11 +22,13 @@ void Point_restart::start() {
 void Point_restart::fixedUpdate() {
     GameController* gc = GameController::Instants;
     const drawline* lines = drawline::Instants;
-    if (!gc || engine().input().touchCount() == 0 || !lines || lines->is_have_drawing) return;
+    const platform::Input& input = engine().input();
+    if (!gc || input.touchCount() == 0 || !lines || lines->is_have_drawing) return;
+    // A touch that began on the screens' buttons or panels is theirs, as for drawing.
+    const platform::Touch touch = input.getTouch(0);
+    if (input.isClaimed(touch.finger_id)) return;
     platform::RaycastHit hit;
-    if (!touchRaycast(engine(), gc->MainCam, engine().input().getTouch(0).position, kUnlimitedRay,
-                      ~0, hit))
-        return;
+    if (!touchRaycast(engine(), gc->MainCam, touch.position, kUnlimitedRay, ~0, hit)) return;
     if (!hit.gameObject || hit.gameObject->name() != "restart_car_" + cartag) return;
     gc->ResetPositionCar(cartag);
     if (Control_UI::Instance && Control_UI::Instance->Btn_changeskin)

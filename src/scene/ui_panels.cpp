@@ -53,8 +53,10 @@ void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc) {
                                      if (Control_UI* ui = Control_UI::Instance)
                                          ui->ReceiveMoreCoin(true);
                                  }));
-    iconButton(scene, "btn_replay_win", card.transform(), kCentre, 80, {0, -120}, palette::orange,
-               "replay", [&gc] { gc.AwaitRestartLevel(); });
+    // The win has already moved the counter on, so a replay here would open the next level
+    // under a replay icon: the panel offers the way on instead.
+    iconButton(scene, "btn_next_win", card.transform(), kCentre, 80, {0, -120}, palette::orange,
+               "next", [&gc] { gc.AwaitNextLevel(); });
     gc.btn_nothanks_win = &declineButton(scene, "btn_nothanks_win", card.transform(), "No thanks",
                                          [&gc] { gc.AwaitNextLevel(); });
     // Confetti over the panel, drawn after the card.
@@ -78,7 +80,7 @@ void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc) {
     captionButton(scene, "btn_replay_lose", card.transform(), kCentre, {300, 88}, {0, -70},
                   palette::orange, "REPLAY", [&gc] { gc.AwaitRestartLevel(); });
     gc.btn_nothanks_lose = &declineButton(scene, "btn_nothanks_lose", card.transform(), "Home",
-                                          [&gc] { gc.ShowLobby(); });
+                                          [&gc] { gc.LeaveLevel(); });
 }
 
 void buildMessageBox(Scene& scene) {

@@ -131,9 +131,13 @@ void Control_UI::OpenHint(bool ishow) {
     if (Advertisements* ads = Advertisements::Instance()) requestReward(ads->TYPE_OPEN_HINT);
 }
 
-void Control_UI::onShowHintSuccess() {
+void Control_UI::clearHints() {
     if (Hints)
         for (Transform* child : Hints->transform().children()) scene().destroy(child->gameObject());
+}
+
+void Control_UI::onShowHintSuccess() {
+    clearHints();
     const Control_level* level = Control_level::Instance;
     if (!level) return;
     int index = level->normalRecordForCurrentLevel();

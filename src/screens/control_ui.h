@@ -94,6 +94,8 @@ class Control_UI : public Behaviour {
     void onViewRewardNextLevelSuccess();
     void OpenHint(bool ishow);
     void onShowHintSuccess();
+    // Takes the shown hint off the board.
+    void clearHints();
 
     // The vibration switch; the stored value is 1 while vibration is off.
     void TouchVibration();

@@ -128,6 +128,83 @@ TEST_F(LevelAttemptTest, NextAfterTheLastSecondModeLevelReturnsToTheLobby) {
     EXPECT_EQ(game_.level->cur_level, 14);
 }
 
+// The back key during a level, at three moments of its attempt.
+enum class Moment { CarsDriving, WinSeen, CarCrashed };
+
+struct LeaveCase {
+    const char* name;
+    Moment moment;
+};
+
+class LeavingALevel : public LevelAttemptTest, public ::testing::WithParamInterface<LeaveCase> {
+  protected:
+    // True once the moment has come.
+    bool reach(Moment moment) {
+        if (moment == Moment::WinSeen) return winByDriving();
+        bool crash = moment == Moment::CarCrashed;
+        if (crash) obstacle("wall", carAt(0) + Vec2{0, 1});
+        for (int k : {0, 2}) setRoute(k, {{0, 1}, {0, 2}});
+        startDriving();
+        if (crash) return framesUntil([&] { return drive(0).is_have_collider; }, 120) > 0;
+        engine_->runFrames(10);
+        return game_.controller->is_gamestart && !drive(0).is_have_collider;
+    }
+};
+
+TEST_P(LeavingALevel, EndsTheAttemptWithNothingLeftToComeOrRunning) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameController& gc = *game_.controller;
+    ASSERT_TRUE(reach(GetParam().moment));
+    const int coins = game_.level->cur_coin;
+    const size_t events = analytics_.events().size();
+
+    EXPECT_FALSE(gc.PressBack());
+    EXPECT_TRUE(gc.UI_lobby->activeSelf());
+    engine_->runFrames(10 * 60);
+    EXPECT_FALSE(gc.UI_Win->activeSelf());
+    EXPECT_FALSE(gc.UI_Lose->activeSelf());
+    EXPECT_FALSE(gc.is_endgame);
+    EXPECT_EQ(game_.level->cur_coin, coins);
+    EXPECT_EQ(analytics_.events().size(), events);
+    for (GameObject* car : gc.arr_pos_car) EXPECT_FALSE(car->activeSelf()) << car->tag();
+    EXPECT_EQ(gc.Ob_enemy->transform().childCount(), 0);
+    EXPECT_EQ(gc.Line_Move->transform().childCount(), 0);
+    EXPECT_TRUE(gc.PressBack()) << "back in the lobby closes the game";
+
+    // The next level starts clean: built once, with no panel of the old attempt over it.
+    gc.StartGameMode(0);
+    ASSERT_TRUE(runUntilBuilt());
+    engine_->runFrames(5 * 60);
+    EXPECT_EQ(analytics_.events().size(), events + 1);
+    EXPECT_FALSE(gc.UI_Win->activeSelf());
+    EXPECT_FALSE(gc.UI_Lose->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingALevel,
+                         ::testing::Values(LeaveCase{"WhileTheCarsDrive", Moment::CarsDriving},
+                                           LeaveCase{"OnceTheWinIsSeen", Moment::WinSeen},
+                                           LeaveCase{"OnceACarHasCrashed", Moment::CarCrashed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelAttemptTest, LeavingBeforeAWonChestOpensKeepsItsKeysForTheNextWin) {
+    launchAt(0);
+    ASSERT_TRUE(startMode(0));
+    GameController& gc = *game_.controller;
+    game_.level->count_key = 2;
+    for (int k : {0, 2}) setRoute(k, {{0, 1}, {0, 2}});
+    startDriving();
+    gc.earnKeyInLevel = true;  // a key picked up on the way
+    ASSERT_GT(framesUntil([&] { return gc.UI_Win->activeSelf(); }, 600), 0);
+    ASSERT_EQ(game_.level->count_key, 0);
+
+    gc.PressBack();
+    engine_->runFrames(3 * 60);
+    EXPECT_FALSE(game_.ui->chest_open);
+    EXPECT_EQ(game_.level->count_key, 3);
+    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 3);
+}
+
 TEST_F(LevelAttemptTest, DeclineButtonsFollowThePanelByThreeSeconds) {
     launchAt(0);
     ASSERT_TRUE(startMode(0));

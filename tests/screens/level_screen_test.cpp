@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -185,6 +186,61 @@ TEST_F(LevelScreenButtons, TheHintDrawsEachStoredPathInItsCarsColours) {
     engine_->runFrames(1);
     EXPECT_EQ(ui.Hints->transform().childCount(), 7);
 }
+
+TEST_F(LevelScreenButtons, ATapOnAButtonOverAStartMarkerLeavesTheCarsWhereTheyAre) {
+    GameController& gc = *game_.controller;
+    GameObject& sound = screen("ob_GUI/btn_sound");
+    // Car 0's start marker on the board right under the button.
+    auto* camera = gc.MainCam->getComponent<platform::Camera>();
+    platform::Ray ray = camera->screenPointToRay(touchPointOf(sound), engine_->screenSize());
+    ASSERT_LT(ray.direction.y, 0);
+    Vec3 under = ray.point((0.01f - ray.origin.y) / ray.direction.y);
+    gc.arr_pos_restart[0]->transform().setPosition(under);
+    GameObject& car = *gc.arr_pos_car[0];
+    const Vec3 away = car.transform().position() + Vec3{0, 0, 1.5f};
+    car.transform().setPosition(away);
+
+    tap(sound);
+    engine_->runFrames(20);
+    EXPECT_FALSE(game_.ui->isSound);
+    EXPECT_TRUE(near(car.transform().position(), away));
+}
+
+struct HintCase {
+    const char* name;
+    std::function<void()> move_on;
+    bool kept;
+};
+
+class HintAcrossBoards : public LevelScreenButtons,
+                         public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(HintAcrossBoards, AHintStaysOnlyWhileTheBoardIsOfTheSameRecord) {
+    Control_UI& ui = *game_.ui;
+    for (auto& record : game_.level->data_Map.dataMap) record.hint = "0_1,0.5_1.5,1_2";
+    tap(*game_.ui->btn_hint);
+    engine_->runFrames(1);
+    const int drawn = ui.Hints->transform().childCount();
+    ASSERT_GT(drawn, 0);
+    GetParam().move_on();
+    ASSERT_TRUE(runUntilBuilt());
+    engine_->runFrames(1);
+    EXPECT_EQ(ui.Hints->transform().childCount(), GetParam().kept ? drawn : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MovingOn, HintAcrossBoards,
+    ::testing::Values(HintCase{"Replay", [] { GameController::Instants->ClickButtonReplayLevel(); },
+                               true},
+                      HintCase{"SkipToTheNextLevel",
+                               [] { Control_UI::Instance->onViewRewardNextLevelSuccess(); }, false},
+                      HintCase{"SecondMode",
+                               [] {
+                                   Control_level::Instance->cur_level = 14;
+                                   GameController::Instants->StartGameMode(1);
+                               },
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenGame, TheHintIsOfferedInTheNormalModeOnly) {
     store_->setInt(keys::cur_level, 14);

@@ -5,6 +5,8 @@
 #include "core/store_keys.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "screens/control_ui.h"
 #include "screens/screen_game.h"
 #include "services/advertisements.h"
@@ -76,15 +78,24 @@ TEST_F(PanelsTest, MoreCoinsOnTheWinPanelAddsTheRewardAndGoesOn) {
     EXPECT_EQ(lastEvent(), "start_level_nomal_2");
 }
 
-TEST_F(PanelsTest, ReplayOnTheWinPanelPlaysTheNextCounterAgainAndCountsARetry) {
+TEST_F(PanelsTest, NextOnTheWinPanelBuildsTheNextLevelAndNoPanelButtonShowsReplay) {
     ASSERT_TRUE(win());
-    tap(screen("UI_Win/card/btn_replay_win"));
+    GameObject& next = screen("UI_Win/card/btn_next_win");
+    EXPECT_EQ(next.transform().find("icon")->gameObject().getComponent<platform::Image>()->sprite,
+              "next");
+    // The counter has moved on: whatever on this panel says replay would open another level.
+    for (const auto* image :
+         game_.controller->UI_Win->getComponentsInChildren<platform::Image>(true))
+        EXPECT_NE(image->sprite, "replay") << image->gameObject().name();
+    for (const auto* text : game_.controller->UI_Win->getComponentsInChildren<platform::Text>(true))
+        EXPECT_EQ(text->text.find("REPLAY"), std::string::npos) << text->gameObject().name();
+    const int requests = Advertisements::Instance()->interstitial_requests;
+    tap(next);
     ASSERT_TRUE(runUntilBuilt());
-    // The win already advanced the counter, so the replay builds the level it points at.
-    const auto& events = analytics_.events();
-    ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[events.size() - 2].name, "retry_level_nomal_2");
-    EXPECT_EQ(events.back().name, "start_level_nomal_2");
+    EXPECT_EQ(lastEvent(), "start_level_nomal_2");
+    EXPECT_EQ(game_.level->cur_level, 1);
+    EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
+    EXPECT_FALSE(shown(game_.controller->UI_Win));
 }
 
 struct LoseCase {
