@@ -2,6 +2,7 @@
 // button and drags the first level's solution, the log tells the level was won and a
 // screenshot of the display shows the win panel.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,11 +92,20 @@ std::string readAll(const std::string& path) {
     return testkit::slurp(path);
 }
 
-// A display number no running X server holds.
-std::string freeDisplay() {
-    for (int n = 90; n < 200; ++n)
-        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) return ":" + std::to_string(n);
-    return ":199";
+// The display number a server writes on a pipe once it accepts clients (Xvfb -displayfd);
+// empty when none comes within the limit.
+std::string announcedDisplay(int fd, std::chrono::seconds limit) {
+    std::string number;
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) continue;
+        char c;
+        if (read(fd, &c, 1) != 1) break;
+        if (c == '\n') return number.empty() ? "" : ":" + number;
+        number += c;
+    }
+    return "";
 }
 
 // The whole display as 8-bit RGB, read from the X window dump format (ZPixmap, 32 bits
@@ -185,7 +195,7 @@ class RealWindowTest : public ::testing::Test {
     fs::path folder_;
     const std::string xdotool_ = testkit::program("xdotool");
     const std::string xwd_ = testkit::program("xwd");
-    std::string display_ = freeDisplay();
+    std::string display_;
     std::string log_;
 };
 
@@ -193,11 +203,18 @@ TEST_F(RealWindowTest, TheMouseDrawsTheFirstLevelsSolutionAndTheLevelIsWon) {
     auto solution = firstSolution();
     ASSERT_TRUE(solution && solution->size() >= 3) << "no solution stored for the first level";
 
-    Child xvfb(
-        {testkit::program("Xvfb"), display_, "-screen", "0", "540x960x24", "-nolisten", "tcp"},
-        display_, (folder_ / "xvfb.log").string());
-    ASSERT_TRUE(within(20s, [&] { return fs::exists("/tmp/.X11-unix/X" + display_.substr(1)); }))
-        << "Xvfb did not start";
+    // Xvfb takes a display no other server holds and names it, so tests running side by
+    // side never share one.
+    int announce[2];
+    ASSERT_EQ(pipe(announce), 0);
+    Child xvfb({testkit::program("Xvfb"), "-displayfd", std::to_string(announce[1]), "-screen", "0",
+                "540x960x24", "-nolisten", "tcp"},
+               "", (folder_ / "xvfb.log").string());
+    close(announce[1]);
+    display_ = announcedDisplay(announce[0], 20s);
+    close(announce[0]);
+    ASSERT_FALSE(display_.empty())
+        << "Xvfb did not start: " << readAll((folder_ / "xvfb.log").string());
     log_ = (folder_ / "game.log").string();
     Child game({TOYTRAILS_BINARY, "play", "--store", (folder_ / "store.db").string()}, display_,
                log_);
