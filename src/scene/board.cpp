@@ -13,9 +13,6 @@ namespace game::scene {
 
 namespace {
 
-// Above every sorting order of the things on the board.
-constexpr int kBoardFrameOrder = 100;
-
 Template boardPlane() {
     return {"board_plane", [](GameObject& root) {
                 root.setLayer(kBoardLayer);

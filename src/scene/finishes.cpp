@@ -5,6 +5,7 @@
 #include "platform/render/renderer.h"
 #include "scene/builders.h"
 #include "scene/figures.h"
+#include "scene/layers.h"
 #include "scene/materials.h"
 
 namespace game::scene {
@@ -16,7 +17,9 @@ constexpr const char* kNeedIconLooks[] = {"icon_milk", "icon_snack", "icon_cat"}
 GameObject& needBubble(GameObject& finish) {
     GameObject& cloud = finish.scene().createObject("cloud", &finish.transform());
     cloud.transform().setLocalPosition({0, 0.6f, 0.45f});
-    cloud.addComponent<platform::Renderer>().material = &material("need_cloud");
+    auto& look = cloud.addComponent<platform::Renderer>();
+    look.material = &material("need_cloud");
+    look.sorting_order = kOverBoardFrameOrder;
     cloud.setActive(false);
     return cloud;
 }
@@ -27,7 +30,9 @@ std::vector<GameObject*> needIcons(GameObject& cloud) {
     for (const char* look : kNeedIconLooks) {
         GameObject& icon = cloud.scene().createObject(look, &cloud.transform());
         icon.transform().setLocalScale({0.3f, 0.3f, 0.3f});
-        icon.addComponent<platform::Renderer>().material = &material(look);
+        auto& shown = icon.addComponent<platform::Renderer>();
+        shown.material = &material(look);
+        shown.sorting_order = kOverBoardFrameOrder;
         icon.setActive(false);
         icons.push_back(&icon);
     }

@@ -10,6 +10,7 @@
 #include "level/game_controller.h"
 #include "level/test_game.h"
 #include "obstacles/thief_enemy.h"
+#include "pickups/control_baby.h"
 #include "pickups/switch_door.h"
 #include "platform/loop/engine.h"
 #include "platform/render/camera.h"
@@ -328,6 +329,11 @@ TEST_F(BoardPictureTest, NothingShowsBeyondTheBoardsFrame) {
     auto& mark = scene.createObject("route").addComponent<platform::LineRenderer>();
     mark.material = &material("route_mark");
     mark.setPositions({{0, 0.01f, -2}, {3.3f, 0.01f, -2}});
+    // A baby waiting on the top row: its need bubble stands out past the frame, whole.
+    GameObject& finish = *game_.controller->arr_pos_finish[0];
+    finish.setActive(true);
+    finish.transform().setPosition({0, 0.02f, 4.5f});
+    finish.getComponent<Control_baby>()->cloud->setActive(true);
     render();
 
     auto channel = [](float c) { return static_cast<std::uint8_t>(c * 255 + 0.5f); };
@@ -337,6 +343,7 @@ TEST_F(BoardPictureTest, NothingShowsBeyondTheBoardsFrame) {
     EXPECT_EQ(at({-1.8f, 0.1f, 5.5f}), surround) << "above the board, under the coin counter";
     EXPECT_EQ(at({3.1f, 0.01f, -2}), surround) << "the route mark past the frame";
     EXPECT_NE(at({1.2f, 0.1f, 2}), surround) << "on the board";
+    EXPECT_NE(at({0, 0.6f, 5.2f}), surround) << "the top of a need bubble";
     EXPECT_NE(at({1.5f, 0.01f, -2}), at({1.5f, 0.01f, -1})) << "the route mark on the board";
 }
 
