@@ -1,15 +1,15 @@
 #include "simulate.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "core/route_limits.h"
 #include "core/text.h"
 #include "drive/move_to_line.h"
 #include "finger_script.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "level/hint_paths.h"
+#include "platform/file/read_file.h"
 #include "platform/json/json_writer.h"
 #include "platform/json/record_reader.h"
 #include "screens/control_ui.h"
@@ -26,7 +26,8 @@ std::map<int, std::vector<game::BoardPoint>> hintPaths(const game::Control_level
     auto index = static_cast<size_t>(level.cur_record);
     const std::string& hint =
         mode == 0 ? level.data_Map.dataMap[index].hint : level.data_Map_Mode.dataMap[index].hint;
-    auto parsed = game::parseHintPaths(hint, mode == 0 ? "normal.json" : "second.json");
+    auto parsed = game::parseHintPaths(
+        hint, (mode == 0 ? "normal.json[" : "second.json[") + std::to_string(index) + "]");
     for (size_t k = 0; k < parsed.size(); ++k)
         if (!parsed[k].empty()) paths[static_cast<int>(k)] = std::move(parsed[k]);
     return paths;
@@ -40,17 +41,12 @@ bool panelShown(const platform::GameObject* panel) {
 
 std::optional<std::map<int, std::vector<game::BoardPoint>>> readPathsFile(const std::string& path,
                                                                           std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot open paths file " + path;
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
+    auto text = platform::readFile(path, "paths file", error);
+    if (!text) return std::nullopt;
     std::string parse_error;
-    auto reader = platform::JsonReader::parse(text.str(), &parse_error);
+    auto reader = platform::JsonReader::parse(*text, &parse_error);
     if (!reader) {
-        *error = "paths file " + path + " is not valid JSON: " + parse_error;
+        *error = "paths file " + path + " is " + parse_error;
         return std::nullopt;
     }
     platform::JsonNode root = reader->root();
@@ -67,13 +63,25 @@ std::optional<std::map<int, std::vector<game::BoardPoint>>> readPathsFile(const 
                      "\" must be a car index 0 to 3 with a list of points";
             return std::nullopt;
         }
+        if (points.size() > game::kMaxRoutePoints) {
+            *error = "paths file " + path + ": car " + key + " has " +
+                     std::to_string(points.size()) + " points, more than the " +
+                     std::to_string(game::kMaxRoutePoints) + " a route may have";
+            return std::nullopt;
+        }
         auto& out = paths[*car];
         for (size_t i = 0; i < points.size(); ++i) {
             platform::JsonNode p = points.element(i);
             float x = 0, z = 0;
+            const std::string which =
+                "paths file " + path + ": point " + std::to_string(i) + " of car " + key;
             if (!p.isArray() || p.size() != 2 || !p.element(0).get(x) || !p.element(1).get(z)) {
-                *error = "paths file " + path + ": point " + std::to_string(i) + " of car " + key +
-                         " must be [x, z]";
+                *error = which + " must be [x, z]";
+                return std::nullopt;
+            }
+            if (!game::nearBoard({x, z})) {
+                *error = which + ", [" + p.element(0).summary() + ", " + p.element(1).summary() +
+                         "], lies far off the board (" + game::nearBoardText() + ")";
                 return std::nullopt;
             }
             out.push_back({x, z});
@@ -117,7 +125,12 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
     for (const auto& [car, path] : paths) {
         if (car < 0 || car >= static_cast<int>(gc.arr_pos_car.size()) || path.empty()) continue;
         platform::Vec3 at = gc.arr_pos_car[static_cast<size_t>(car)]->transform().position();
-        for (const FingerStep& step : dragAlong({at.x, at.z}, path)) feed.push(step);
+        auto steps = dragAlong({at.x, at.z}, path, error);
+        if (!steps) {
+            *error = "car " + std::to_string(car) + ": " + *error;
+            return std::nullopt;
+        }
+        for (const FingerStep& step : *steps) feed.push(step);
     }
 
     int coins_paid = 0;

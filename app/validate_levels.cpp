@@ -1,53 +1,120 @@
 #include "validate_levels.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
+#include "level/control_level.h"
 #include "level/level_files.h"
+#include "level/level_index.h"
+#include "level/level_records.h"
 #include "platform/json/record_reader.h"
+#include "platform/log/log.h"
 #include "simulate.h"
 
 namespace app {
 
 namespace {
 
-size_t recordCount(const std::string& text) {
+constexpr std::string_view kContentError = "level content error";
+
+// What is wrong with one record, as the log names it.
+using Problems = std::vector<std::string>;
+
+struct LevelFile {
+    const char* name;
+    int mode;
+    std::vector<Problems> records;  // the problems of reading each record's fields
+};
+
+// Reads each record on its own so that a field that does not fit its type is charged to
+// its record.
+template <class Record>
+LevelFile readRecords(const std::string& text, const char* name, int mode) {
+    LevelFile file{name, mode, {}};
     auto reader = platform::JsonReader::parse(text, nullptr);
     auto records = reader ? reader->root().member("dataMap") : std::nullopt;
-    return records ? records->size() : 0;
+    for (size_t i = 0; records && i < records->size(); ++i) {
+        platform::log::Capture capture;
+        Record record;
+        platform::readInto(records->element(i), record, "dataMap[" + std::to_string(i) + "]", name);
+        file.records.push_back(capture.texts());
+    }
+    return file;
+}
+
+// The levels the game can reach in a file of `count` records, and what it cannot use.
+size_t playableLevels(const LevelFile& file, int needed, Problems& problems) {
+    const size_t count = file.records.size();
+    const std::string name = file.name;
+    if (count == 0) {
+        problems.push_back(name + " has no level records");
+    } else if (count < static_cast<size_t>(needed)) {
+        const std::string plays = file.mode == 0
+                                      ? "plays its first " + std::to_string(needed) +
+                                            " in order, then replays records " +
+                                            std::to_string(game::kReplayCycleStart) + " on"
+                                      : "plays " + std::to_string(needed) + " second-mode levels";
+        problems.push_back(name + " holds " + std::to_string(count) + " records, but the game " +
+                           plays + ": it needs at least " + std::to_string(needed));
+    } else if (count > static_cast<size_t>(needed)) {
+        std::printf("%s: records %d to %zu are never played\n", file.name, needed, count - 1);
+    }
+    return std::min(count, static_cast<size_t>(std::max(needed, 0)));
 }
 
 }  // namespace
 
 int validateLevels(const GameOptions& options) {
     std::string error;
-    std::string dir = options.data_dir.empty() ? game::defaultLevelDirectory() : options.data_dir;
-    auto texts = game::readLevelFiles(dir, &error);
-    if (!texts) {
+    GameOptions run = options;
+    run.store_path = ":memory:";
+    if (run.data_dir.empty()) run.data_dir = game::defaultLevelDirectory();
+    auto texts = game::readLevelFiles(run.data_dir, &error);
+    // The scene's settings say how many records of each file the game plays.
+    auto scene = texts ? HeadlessGame::start(run, {}, &error) : nullptr;
+    if (!texts || !scene) {
         std::fprintf(stderr, "toytrails: %s\n", error.c_str());
         return 1;
     }
-    const size_t counts[] = {recordCount(texts->normal), recordCount(texts->second)};
+    const game::Control_level& settings = *scene->scene().level;
+    const LevelFile files[] = {readRecords<game::dataMap>(texts->normal, "normal.json", 0),
+                               readRecords<game::dataMap_Mode>(texts->second, "second.json", 1)};
+    const int needed[] = {settings.real_maxlevel, settings.real_maxlevel_newMode};
+    scene.reset();
+
+    Problems file_problems;
     int passed = 0, failed = 0;
-    for (int mode = 0; mode < 2; ++mode) {
-        for (size_t i = 0; i < counts[mode]; ++i) {
+    for (const LevelFile& file : files) {
+        const size_t levels = playableLevels(file, needed[file.mode], file_problems);
+        for (size_t i = 0; i < levels; ++i) {
             SimulateArgs args;
-            args.mode = mode;
+            args.mode = file.mode;
             args.level = static_cast<int>(i);
-            GameOptions run = options;
-            run.store_path = ":memory:";
+            platform::log::Capture capture;
             auto result = simulate(run, args, &error);
-            bool won = result && result->result == "won";
-            (won ? passed : failed) += 1;
+            Problems problems = file.records[i];
+            for (const std::string& line : capture.texts())
+                if (line.starts_with(kContentError)) problems.push_back(line);
+            const bool won = result && result->result == "won";
+            (won && problems.empty() ? passed : failed) += 1;
             if (result)
-                std::printf("mode %d level %zu record %d %s %.2f s\n", mode, i, result->record,
+                std::printf("mode %d level %zu record %d %s %.2f s\n", file.mode, i, result->record,
                             result->result.c_str(), result->sim_seconds);
             else
-                std::printf("mode %d level %zu error %s\n", mode, i, error.c_str());
+                std::printf("mode %d level %zu error %s\n", file.mode, i, error.c_str());
+            for (const std::string& problem : problems) std::printf("  %s\n", problem.c_str());
             std::fflush(stdout);
         }
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    for (const std::string& problem : file_problems) std::printf("%s\n", problem.c_str());
+    std::printf("%d passed, %d failed", passed, failed);
+    if (!file_problems.empty())
+        std::printf(", %zu level file problem%s", file_problems.size(),
+                    file_problems.size() == 1 ? "" : "s");
+    std::printf("\n");
+    return failed == 0 && file_problems.empty() ? 0 : 1;
 }
 
 }  // namespace app

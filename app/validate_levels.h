@@ -4,9 +4,12 @@
 
 namespace app {
 
-// Plays every record of both level files with its stored solution and prints a line per
-// record and a closing "N passed, M failed" line. Returns the process exit status: 0 only
-// when every record is won.
+// Plays every level of both level files with its record's stored solution and prints a
+// line per level, each problem of its record indented below it (a field that does not fit
+// its type, a content error met while building or playing it), a line for each file the
+// game cannot use as it stands (no records, fewer than the scene plays), and a closing
+// "N passed, M failed". Returns the process exit status: 0 only when every level is won
+// without a problem and both files hold the records the game plays.
 int validateLevels(const GameOptions& options);
 
 }  // namespace app

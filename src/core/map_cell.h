@@ -16,7 +16,8 @@ struct GridCell {
 };
 
 // A map cell code names cells as "row_column" joined by ","; further "_" pieces of a cell
-// are ignored. Returns no value when a piece is not two numbers or lies off the grid.
+// are ignored. Returns no value when a piece is not two numbers or lies off the grid, or
+// when the code names more cells than the grid holds.
 std::optional<std::vector<GridCell>> parseMapCellCode(std::string_view code);
 
 }  // namespace game

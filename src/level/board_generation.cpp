@@ -4,6 +4,7 @@
 
 #include "core/car_tags.h"
 #include "core/content_error.h"
+#include "core/content_limits.h"
 #include "core/item_needs.h"
 #include "core/level_number.h"
 #include "core/map_cell.h"
@@ -340,6 +341,8 @@ void GameController::placeItemNeeds(const std::vector<std::string>& list_item_ne
     const std::vector<Template>* lists[] = {&list_milk, &list_bimbim, &list_cat};
     for (size_t k = 0; k < list_item_need.size(); ++k) {
         array_item_need.push_back(split(list_item_need[k], '_'));
+        capEntries(array_item_need.back(), content_limits::kNeedsPerBaby, building_record,
+                   "item_need");
         const std::vector<std::string> needs = neededItems(array_item_need.back());
         if (needs.empty()) continue;
         GameObject* finish = k < arr_pos_finish.size() ? arr_pos_finish[k] : nullptr;
@@ -352,6 +355,7 @@ void GameController::placeItemNeeds(const std::vector<std::string>& list_item_ne
         const std::string* cells_text = entryFor(list_map_item_need, k, "mapitem_need");
         if (!cells_text) continue;
         auto cells = split(*cells_text, ',');
+        capEntries(cells, content_limits::kNeedsPerBaby, building_record, "mapitem_need");
         for (size_t j = 0; j < needs.size(); ++j) {
             auto type = parseInt(needs[j]);
             if (!type || *type < 0 || *type > 2) {

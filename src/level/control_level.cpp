@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/common.h"
+#include "core/content_limits.h"
 #include "core/item_codes.h"
 #include "core/level_number.h"
 #include "core/store_keys.h"
@@ -31,25 +32,31 @@ template <class Record>
 void splitAndGenerate(const Record& r, bool with_needs) {
     GameController* gc = GameController::Instants;
     if (!gc) return;
-    auto car = split(r.car, ',');
-    auto rot_car = split(r.rot_car, ',');
-    auto mapcar = split(r.mapcar, '/');
-    auto mapfinish = split(r.mapfinish, '/');
-    auto enemy = splitOrEmpty(r.enemy, ',');
-    auto mapenemy = split(r.mapenemy, '/');
-    auto enemymove = split(r.enemymove, '/');
-    auto itemearn = splitOrEmpty(r.itemearn, '_');
-    auto mapitem = split(r.mapitem, '/');
-    auto mapswitch = splitOrEmpty(r.mapswitch, '/');
-    auto mapdoor = splitOrEmpty(r.mapdoor, ';');
+    using namespace content_limits;
+    auto cut = [record = gc->building_record](std::vector<std::string> list, size_t limit,
+                                              const char* field) {
+        capEntries(list, limit, record, field);
+        return list;
+    };
+    auto car = cut(split(r.car, ','), kPerCar, "car");
+    auto rot_car = cut(split(r.rot_car, ','), kPerCar, "rot_car");
+    auto mapcar = cut(split(r.mapcar, '/'), kPerCar, "mapcar");
+    auto mapfinish = cut(split(r.mapfinish, '/'), kPerCar, "mapfinish");
+    auto enemy = cut(splitOrEmpty(r.enemy, ','), kPerBoard, "enemy");
+    auto mapenemy = cut(split(r.mapenemy, '/'), kPerBoard, "mapenemy");
+    auto enemymove = cut(split(r.enemymove, '/'), kPerBoard, "enemymove");
+    auto itemearn = cut(splitOrEmpty(r.itemearn, '_'), kPerBoard, "itemearn");
+    auto mapitem = cut(split(r.mapitem, '/'), kPerBoard, "mapitem");
+    auto mapswitch = cut(splitOrEmpty(r.mapswitch, '/'), kPerBoard, "mapswitch");
+    auto mapdoor = cut(splitOrEmpty(r.mapdoor, ';'), kPerBoard, "mapdoor");
     if (!with_needs) {
         gc->genarationLevel(car, rot_car, mapcar, mapfinish, enemy, mapenemy, enemymove, itemearn,
                             mapitem, mapswitch, mapdoor, r.tutorial);
         return;
     }
     if constexpr (requires { r.item_need; }) {
-        auto item_need = split(r.item_need, '/');
-        auto mapitem_need = split(r.mapitem_need, '/');
+        auto item_need = cut(split(r.item_need, '/'), kPerCar, "item_need");
+        auto mapitem_need = cut(split(r.mapitem_need, '/'), kPerCar, "mapitem_need");
         gc->genarationLevel(car, rot_car, mapcar, mapfinish, enemy, mapenemy, enemymove, itemearn,
                             mapitem, mapswitch, mapdoor, r.tutorial, &item_need, &mapitem_need);
     }
@@ -105,7 +112,7 @@ void Control_level::start() {
         std::string error;
         auto reader = platform::JsonReader::parse(text, &error);
         if (!reader) {
-            platform::log::error(std::string("level file ") + name + " cannot be read: " + error);
+            platform::log::error(std::string("level file ") + name + " is " + error);
             return;
         }
         reader->read(into, name);

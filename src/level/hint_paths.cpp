@@ -1,25 +1,45 @@
 #include "level/hint_paths.h"
 
 #include "core/content_error.h"
+#include "core/content_limits.h"
+#include "core/route_limits.h"
 #include "core/text.h"
 
 namespace game {
 
+namespace {
+
+std::optional<BoardPoint> parseBoardPoint(const std::string& text) {
+    auto xz = split(text, '_');
+    if (xz.size() != 2) return std::nullopt;
+    auto x = parseNumber(xz[0]);
+    auto z = parseNumber(xz[1]);
+    if (!x || !z) return std::nullopt;
+    return BoardPoint{*x, *z};
+}
+
+}  // namespace
+
 std::vector<std::vector<BoardPoint>> parseHintPaths(const std::string& hint,
                                                     const std::string& record) {
+    std::vector<std::string> entries = split(hint, '/');
+    capEntries(entries, content_limits::kPerCar, record, "hint");
     std::vector<std::vector<BoardPoint>> paths;
-    for (const std::string& entry : split(hint, '/')) {
+    for (const std::string& entry : entries) {
         auto& path = paths.emplace_back();
         if (entry.empty()) continue;
-        for (const std::string& point : split(entry, ',')) {
-            auto xz = split(point, '_');
-            auto x = xz.size() == 2 ? parseNumber(xz[0]) : std::nullopt;
-            auto z = xz.size() == 2 ? parseNumber(xz[1]) : std::nullopt;
-            if (!x || !z) {
+        std::vector<std::string> points = split(entry, ',');
+        capEntries(points, kMaxRoutePoints, record, "hint");
+        for (const std::string& point : points) {
+            auto at = parseBoardPoint(point);
+            if (!at) {
                 reportContentError(record, "hint", point, "not a board point x_z");
-                continue;
+            } else if (!nearBoard(*at)) {
+                reportContentError(record, "hint", point,
+                                   "lies far off the board (" + nearBoardText() + ")");
+            } else {
+                path.push_back(*at);
             }
-            path.push_back({*x, *z});
         }
     }
     return paths;

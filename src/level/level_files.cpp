@@ -1,35 +1,23 @@
 #include "level/level_files.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "platform/file/read_file.h"
 #include "platform/json/record_reader.h"
 
 namespace game {
 
 namespace {
 
-std::optional<std::string> readFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot open level file " + path;
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        *error = "cannot read level file " + path;
-        return std::nullopt;
-    }
-    return text.str();
-}
-
 bool checkShape(const std::string& text, const std::string& path, std::string* error) {
+    if (text.empty()) {
+        *error = "level file " + path + " is empty";
+        return false;
+    }
     std::string parse_error;
     auto reader = platform::JsonReader::parse(text, &parse_error);
     if (!reader) {
-        *error = "level file " + path + " is not valid JSON: " + parse_error;
+        *error = "level file " + path + " is " + parse_error;
         return false;
     }
     auto records = reader->root().member("dataMap");
@@ -51,9 +39,9 @@ std::optional<LevelTexts> readLevelFiles(const std::string& directory, std::stri
     LevelTexts texts;
     const std::string normal_path = directory + "/normal.json";
     const std::string second_path = directory + "/second.json";
-    auto normal = readFile(normal_path, error);
+    auto normal = platform::readFile(normal_path, "level file", error);
     if (!normal || !checkShape(*normal, normal_path, error)) return std::nullopt;
-    auto second = readFile(second_path, error);
+    auto second = platform::readFile(second_path, "level file", error);
     if (!second || !checkShape(*second, second_path, error)) return std::nullopt;
     texts.normal = std::move(*normal);
     texts.second = std::move(*second);

@@ -4,6 +4,7 @@
 
 #include "core/car_tags.h"
 #include "core/content_error.h"
+#include "core/content_limits.h"
 #include "core/text.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
@@ -50,15 +51,17 @@ void Thief_enemy::awake() {
 void Thief_enemy::startEnemyMove(float x, float z, const std::string& route) {
     engine().tweens().kill(gameObject());
     placeOnBoard(gameObject(), {x, z}, kHeight);
-    save_pos_end = route;
+    const std::string record =
+        GameController::Instants ? GameController::Instants->building_record : std::string();
+    std::vector<std::string> cells = waypoints(route);
+    capEntries(cells, content_limits::kPerBoard, record, "enemymove");
+    // The walk reads its route again at every waypoint, so it keeps only the capped one.
+    save_pos_end = join(cells, ",");
     save_pos_start = {x, z};
     if (lineRenderer) lineRenderer->setPosition(0, {x, kHeight, z});
-    for (const std::string& cell : waypoints(route)) {
+    for (const std::string& cell : cells) {
         auto at = decode(cell);
         if (!at) {
-            const std::string record = GameController::Instants
-                                           ? GameController::Instants->building_record
-                                           : std::string();
             reportContentError(record, "enemymove", cell, "not a cell of the board grid");
             continue;
         }

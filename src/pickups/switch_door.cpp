@@ -2,6 +2,7 @@
 
 #include "core/car_tags.h"
 #include "core/content_error.h"
+#include "core/content_limits.h"
 #include "core/text.h"
 #include "level/game_controller.h"
 #include "obstacles/board_placement.h"
@@ -29,7 +30,9 @@ void switch_door::startPositionSwitch(float x, float z, const std::string& list_
     if (list_str_door.empty()) return;
     GameController* gc = GameController::Instants;
     const std::string record = gc ? gc->building_record : std::string();
-    for (const std::string& entry : split(list_str_door, '/')) {
+    std::vector<std::string> doors = split(list_str_door, '/');
+    capEntries(doors, content_limits::kDoorsPerSwitch, record, "mapdoor");
+    for (const std::string& entry : doors) {
         auto pieces = split(entry, '.');
         auto kind = pieces.size() == 2 ? parseInt(pieces[0]) : std::nullopt;
         if (!kind) {

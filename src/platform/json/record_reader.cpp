@@ -14,6 +14,7 @@ using Json = nlohmann::json;
 
 // Log lines stay readable even when a level designer pasted a whole route into a field.
 constexpr size_t kSummaryLimit = 60;
+constexpr size_t kReasonLimit = 160;
 
 const Json& json(const void* value) {
     return *static_cast<const Json*>(value);
@@ -62,11 +63,24 @@ bool getNumber(const Json& value, double& out) {
 }
 
 // Cuts at a character boundary so the shortened text is still valid UTF-8.
-std::string shortened(const std::string& text) {
-    if (text.size() <= kSummaryLimit) return text;
-    size_t end = kSummaryLimit;
+std::string shortened(const std::string& text, size_t limit = kSummaryLimit) {
+    if (text.size() <= limit) return text;
+    size_t end = limit;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return text.substr(0, end);
+}
+
+// The library's message without its "[json.exception.kind.nnn] " tag, and shortened: it
+// quotes the offending token, which may be a number of a hundred thousand digits.
+std::string reason(const Json::exception& e) {
+    std::string_view what = e.what();
+    if (what.starts_with('[')) {
+        if (size_t end = what.find("] "); end != std::string_view::npos)
+            what.remove_prefix(end + 2);
+    }
+    const std::string text(what);
+    const std::string cut = shortened(text, kReasonLimit);
+    return cut.size() < text.size() ? cut + "..." : cut;
 }
 
 std::string counted(size_t count, const std::string& noun) {
@@ -186,7 +200,12 @@ std::optional<JsonReader> JsonReader::parse(std::string_view text, std::string* 
     try {
         document->value = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
-        if (error) *error = "invalid JSON at byte " + std::to_string(e.byte) + ": " + e.what();
+        if (error) *error = "not valid JSON at byte " + std::to_string(e.byte) + ": " + reason(e);
+        return std::nullopt;
+    } catch (const Json::exception& e) {
+        // A number past double range (1e400, or an integer of thousands of digits) is
+        // thrown as out_of_range rather than parse_error, but it is the same bad text.
+        if (error) *error = "not valid JSON: " + reason(e);
         return std::nullopt;
     }
     return JsonReader(std::move(document));

@@ -149,11 +149,19 @@ void readValue(const JsonNode& node, T& field, const std::string& path, std::str
 
 }  // namespace json_detail
 
+// Fills `record` from one value inside a document, as JsonReader::read does from the root;
+// `path` (such as "dataMap[3]") starts the member paths in the log lines.
+template <class T>
+void readInto(const JsonNode& node, T& record, const std::string& path, std::string_view context) {
+    json_detail::readValue(node, record, path, context);
+}
+
 // A parsed JSON document.
 class JsonReader {
   public:
-    // nullopt when `text` is not valid JSON; `error` (when given) then holds the parser's
-    // message with the byte position.
+    // nullopt when `text` is not valid JSON, whatever the library's complaint (bad syntax,
+    // a number past double range); `error` (when given) then holds "not valid JSON" with
+    // the byte position, when there is one, and the reason.
     static std::optional<JsonReader> parse(std::string_view text, std::string* error);
 
     JsonReader(JsonReader&&) noexcept;
