@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         sub.add_option("--data", options.data_dir, "folder holding normal.json and second.json");
         sub.add_option("--store", store_flag, "saved-state database, or :memory:");
         sub.add_option("--seed", options.seed, "seed of the random source")
-            ->check(app::decimalUnsigned());
+            ->transform(app::decimalUnsigned());
     };
     shared(cli);
 
@@ -69,11 +69,11 @@ int main(int argc, char** argv) {
     auto levelChoice = [](CLI::App& sub, int& mode, int& level) {
         sub.add_option("--mode", mode, "0 normal mode, 1 second mode")
             ->required()
-            ->check(app::decimalInteger(0, 1));
+            ->transform(app::decimalInteger(0, 1));
         // The level number shown and sent is the counter + 1, which must still fit.
         sub.add_option("--level", level, "the mode's 0-based level counter")
             ->required()
-            ->check(app::decimalInteger(0, std::numeric_limits<int>::max() - 1));
+            ->transform(app::decimalInteger(0, std::numeric_limits<int>::max() - 1));
     };
     levelChoice(*board, board_args.mode, board_args.level);
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
                     "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}")
         ->required();
     sim->add_option("--max-seconds", sim_args.max_seconds, "game time limit")
-        ->check(app::decimalNumber(0.0, 3600.0));
+        ->transform(app::decimalNumber(0.0, 3600.0));
 
     app::ShotArgs shot_args;
     auto* shot =
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                      "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}");
     shot->add_option("--at", shot_args.at, "game seconds since start")
         ->required()
-        ->check(app::decimalNumber(0.0, 3600.0));
+        ->transform(app::decimalNumber(0.0, 3600.0));
     shot->add_option("--out", shot_args.out, "the PNG file to write")->required();
     shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
     shot->add_flag("--lobby", shot_args.lobby, "the lobby as the game opens, instead of a level");

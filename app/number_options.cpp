@@ -59,7 +59,7 @@ CLI::Validator decimalInteger(std::int64_t min, std::int64_t max) {
             text = std::to_string(*value);
             return {};
         },
-        "INT in [" + range + "]", "decimal integer");
+        "decimal, " + range, "decimal integer");
 }
 
 CLI::Validator decimalUnsigned() {
@@ -73,7 +73,7 @@ CLI::Validator decimalUnsigned() {
             text = std::to_string(*value);
             return {};
         },
-        "UINT64", "decimal unsigned");
+        "decimal", "decimal unsigned");
 }
 
 CLI::Validator decimalNumber(double min, double max) {
@@ -98,7 +98,7 @@ CLI::Validator decimalNumber(double min, double max) {
             text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
             return {};
         },
-        "NUMBER in [" + range + "]", "decimal number");
+        "decimal, " + range, "decimal number");
 }
 
 }  // namespace app

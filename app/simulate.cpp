@@ -127,7 +127,10 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
         platform::Vec3 at = gc.arr_pos_car[static_cast<size_t>(car)]->transform().position();
         auto steps = dragAlong({at.x, at.z}, path, error);
         if (!steps) {
-            *error = "car " + std::to_string(car) + ": " + *error;
+            const std::string from =
+                file_paths ? "paths file " + args.paths
+                           : "the stored solution of record " + std::to_string(level.cur_record);
+            *error = from + ", car " + std::to_string(car) + ": " + *error;
             return std::nullopt;
         }
         for (const FingerStep& step : *steps) feed.push(step);

@@ -56,8 +56,9 @@ size_t playableLevels(const LevelFile& file, int needed, Problems& problems) {
                                             " in order, then replays records " +
                                             std::to_string(game::kReplayCycleStart) + " on"
                                       : "plays " + std::to_string(needed) + " second-mode levels";
-        problems.push_back(name + " holds " + std::to_string(count) + " records, but the game " +
-                           plays + ": it needs at least " + std::to_string(needed));
+        problems.push_back(name + " holds " + std::to_string(count) +
+                           (count == 1 ? " record" : " records") + ", but the game " + plays +
+                           ": it needs at least " + std::to_string(needed));
     } else if (count > static_cast<size_t>(needed)) {
         std::printf("%s: records %d to %zu are never played\n", file.name, needed, count - 1);
     }

@@ -17,13 +17,17 @@ namespace game {
 namespace content_limits {
 // One entry per car, or per car's baby.
 inline constexpr std::size_t kPerCar = kCarSlots;
-// One object on every cell of the board: obstacles, keys, switches, cells of one map cell
-// code, waypoints of one thief.
-inline constexpr std::size_t kPerBoard = kGridRows * kGridColumns;
-// The need bubble has room for three items.
-inline constexpr std::size_t kNeedsPerBaby = 3;
+// Twice the busiest shipped level. Objects piled on one cell cost the physics time in the
+// square of their number, so this also bounds how slow a careless record can play.
+inline constexpr std::size_t kObstacles = 64;
+inline constexpr std::size_t kKeys = 32;
+inline constexpr std::size_t kSwitches = 8;
 // A gate spans at most one row of the board.
 inline constexpr std::size_t kDoorsPerSwitch = kGridColumns;
+// The need bubble has room for three items.
+inline constexpr std::size_t kNeedsPerBaby = 3;
+// Every cell of the board once: the cells of one map cell code, the waypoints of a thief.
+inline constexpr std::size_t kPerBoard = kGridRows * kGridColumns;
 }  // namespace content_limits
 
 // Keeps the first `limit` entries of `list`; past that, one content error naming the

@@ -42,13 +42,13 @@ void splitAndGenerate(const Record& r, bool with_needs) {
     auto rot_car = cut(split(r.rot_car, ','), kPerCar, "rot_car");
     auto mapcar = cut(split(r.mapcar, '/'), kPerCar, "mapcar");
     auto mapfinish = cut(split(r.mapfinish, '/'), kPerCar, "mapfinish");
-    auto enemy = cut(splitOrEmpty(r.enemy, ','), kPerBoard, "enemy");
-    auto mapenemy = cut(split(r.mapenemy, '/'), kPerBoard, "mapenemy");
-    auto enemymove = cut(split(r.enemymove, '/'), kPerBoard, "enemymove");
-    auto itemearn = cut(splitOrEmpty(r.itemearn, '_'), kPerBoard, "itemearn");
-    auto mapitem = cut(split(r.mapitem, '/'), kPerBoard, "mapitem");
-    auto mapswitch = cut(splitOrEmpty(r.mapswitch, '/'), kPerBoard, "mapswitch");
-    auto mapdoor = cut(splitOrEmpty(r.mapdoor, ';'), kPerBoard, "mapdoor");
+    auto enemy = cut(splitOrEmpty(r.enemy, ','), kObstacles, "enemy");
+    auto mapenemy = cut(split(r.mapenemy, '/'), kObstacles, "mapenemy");
+    auto enemymove = cut(split(r.enemymove, '/'), kObstacles, "enemymove");
+    auto itemearn = cut(splitOrEmpty(r.itemearn, '_'), kKeys, "itemearn");
+    auto mapitem = cut(split(r.mapitem, '/'), kKeys, "mapitem");
+    auto mapswitch = cut(splitOrEmpty(r.mapswitch, '/'), kSwitches, "mapswitch");
+    auto mapdoor = cut(splitOrEmpty(r.mapdoor, ';'), kSwitches, "mapdoor");
     if (!with_needs) {
         gc->genarationLevel(car, rot_car, mapcar, mapfinish, enemy, mapenemy, enemymove, itemearn,
                             mapitem, mapswitch, mapdoor, r.tutorial);

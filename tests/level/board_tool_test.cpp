@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_test.h"
 #include "tool_files.h"
 
 #include "level/test_game.h"
@@ -19,37 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
-using ::game::testkit::quoted;
-using ::game::testkit::slurp;
-
-class BoardToolTest : public ::testing::Test {
+class BoardToolTest : public FolderTest {
   protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "board-tool-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+    ToolRun board(std::vector<std::string> args) const {
+        args.insert(args.begin(), "board");
+        return run(args);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    ToolRun board(const std::vector<std::string>& args) const {
-        std::string command = quoted(TOYTRAILS_BINARY) + " board";
-        for (const auto& a : args) command += " " + quoted(a);
-        command += " >" + quoted((dir_ / "out").string()) + " 2>" + quoted((dir_ / "err").string());
-        ToolRun run;
-        int status = std::system(command.c_str());
-        run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = slurp(dir_ / "out");
-        run.err = slurp(dir_ / "err");
-        return run;
-    }
-
-    fs::path dir_;
 };
 
 float number(const platform::JsonNode& object, const char* name) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,59 @@ INSTANTIATE_TEST_SUITE_P(
               {true, true, false},
               {"item_milk_0", "item_bim_1"}}),
     [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
+
+// Each list of tests/fixtures/levels/long_lists runs one entry past its cap.
+using LongListTest = TestGame;
+
+std::map<std::string, int> countsByField(const std::vector<std::string>& lines) {
+    std::map<std::string, int> counts;
+    for (const std::string& line : lines) {
+        size_t at = line.find("field \"");
+        if (at == std::string::npos) continue;
+        at += 7;
+        counts[line.substr(at, line.find('"', at) - at)] += 1;
+    }
+    return counts;
+}
+
+TEST_F(LongListTest, KeepsTheFirstEntriesOfEachListAndReportsTheExcessOnce) {
+    launch("long_lists", 1);
+    ASSERT_TRUE(startMode(0));
+    const std::vector<std::string> errors = errorLines();
+    for (const std::string& line : errors)
+        EXPECT_NE(line.find("the rest are skipped"), std::string::npos) << line;
+    // Every kept switch has one door too many.
+    EXPECT_EQ(countsByField(errors),
+              (std::map<std::string, int>{{"car", 1},
+                                          {"rot_car", 1},
+                                          {"mapcar", 1},
+                                          {"mapfinish", 1},
+                                          {"enemy", 1},
+                                          {"mapenemy", 1},
+                                          {"enemymove", 2},  // the list, and the thief's walk
+                                          {"itemearn", 1},
+                                          {"mapitem", 1},
+                                          {"mapswitch", 1},
+                                          {"mapdoor", 1 + 8}}))
+        << ::testing::PrintToString(errors);
+    std::map<std::string, int> placed;
+    for (const std::string& name : placedNames()) placed[name.substr(0, name.rfind('_'))] += 1;
+    // The thief and 63 boxes; 12 doors for each switch.
+    EXPECT_EQ(placed, (std::map<std::string, int>{
+                          {"enemy", 64}, {"key", 32}, {"switch", 8}, {"door", 8 * 12}}));
+    EXPECT_EQ(game_.controller->Number_car_check_win, 4);
+}
+
+TEST_F(LongListTest, ABabyNeedsAtMostThreeItems) {
+    store_->setInt(keys::cur_level, 14);
+    launch("long_lists", 1);
+    ASSERT_TRUE(startMode(1));
+    EXPECT_EQ(countsByField(errorLines()),
+              (std::map<std::string, int>{{"item_need", 1}, {"mapitem_need", 1}}));
+    ASSERT_FALSE(game_.controller->array_item_need.empty());
+    EXPECT_EQ(game_.controller->array_item_need[0], (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(placedNames().size(), 3u);
+}
 
 using UnusableZoomTest = TestGame;
 

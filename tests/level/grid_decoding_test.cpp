@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/map_cell.h"
 #include "level/game_controller.h"
 #include "level/test_game.h"
 
@@ -67,6 +68,13 @@ TEST_F(GridDecodingTest, CodesOffTheGridOrNotNumbersGiveNoPosition) {
           " 3_4", "3_4 ", "3.5_4", "3_4/3_5", "99999999999_1", "0x3_4"}) {
         EXPECT_FALSE(decode(code)) << '"' << code << '"';
     }
+}
+
+TEST_F(GridDecodingTest, ACodeMayNameEachCellOfTheGridOnceButNoMore) {
+    std::string every_cell = "0_0";
+    for (int i = 1; i < kGridRows * kGridColumns; ++i) every_cell += ",0_0";
+    EXPECT_TRUE(decode(every_cell));
+    EXPECT_FALSE(decode(every_cell + ",0_0"));
 }
 
 }  // namespace

@@ -205,6 +205,23 @@ TEST(JsonReaderTest, InvalidTextReportsThePosition) {
     }
 }
 
+TEST(JsonReaderTest, NumbersPastDoubleRangeAreNotValidJsonEither) {
+    // The library throws these as out_of_range, not as a parse error.
+    const std::string cases[] = {
+        R"({"dataMap": [{"id": 1e400}]})",
+        "[-1e400]",
+        R"({"id": )" + std::string(100000, '9') + "}",
+    };
+    for (const std::string& text : cases) {
+        std::string error;
+        EXPECT_FALSE(platform::JsonReader::parse(text, &error).has_value()) << text.substr(0, 40);
+        EXPECT_TRUE(error.starts_with("not valid JSON")) << error.substr(0, 200);
+        EXPECT_NE(error.find("number overflow"), std::string::npos) << error.substr(0, 200);
+        // The offending token is quoted, but not a hundred thousand digits of it.
+        EXPECT_LT(error.size(), 300u);
+    }
+}
+
 TEST(JsonWriterTest, EscapesStringsAndKeys) {
     platform::JsonWriter w;
     w.beginObject()
