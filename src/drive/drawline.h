@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/catmull_rom.h"
 #include "core/engine_types.h"
-#include "drive/catmull_rom.h"
 #include "platform/render/material.h"
 
 namespace platform {

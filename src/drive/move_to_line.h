@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/engine_types.h"
-#include "level/lose_reason.h"
+#include "core/lose_reason.h"
 
 namespace platform {
 class Rigidbody;

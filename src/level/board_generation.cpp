@@ -2,12 +2,12 @@
 // switches with their doors, needed items and the tutorial.
 #include <algorithm>
 
+#include "core/board_grid.h"
 #include "core/car_tags.h"
 #include "core/content_error.h"
 #include "core/content_limits.h"
 #include "core/item_needs.h"
 #include "core/level_number.h"
-#include "core/map_cell.h"
 #include "core/text.h"
 #include "drive/drawline.h"
 #include "drive/move_to_line.h"
@@ -36,16 +36,14 @@ namespace game {
 void GameController::buildGrid() {
     if (!map_Rule || !grid_cells_.empty()) return;
     grid_cells_.reserve(kGridRows * kGridColumns);
-    // Repeated single-precision addition, so every cell sits exactly where level designers
-    // measured it.
-    float z = 4.5f;
-    for (int row = 0; row < kGridRows; ++row, z += -0.36f) {
-        float x = -1.98f;
-        for (int column = 0; column < kGridColumns; ++column, x += 0.36f) {
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            BoardPoint at = gridCellPoint({row, column});
+            Vec3 p{at.x, 0, at.z};
             GameObject& cell =
-                pre_item ? scene().instantiate(pre_item, {x, 0, z}) : scene().createObject("");
+                pre_item ? scene().instantiate(pre_item, p) : scene().createObject("");
             cell.setName("item_" + std::to_string(row) + "_" + std::to_string(column));
-            cell.transform().setPosition({x, 0, z});
+            cell.transform().setPosition(p);
             cell.transform().setParent(&map_Rule->transform(), false);
             grid_cells_.push_back(&cell.transform());
         }
@@ -53,29 +51,21 @@ void GameController::buildGrid() {
 }
 
 std::optional<BoardPoint> GameController::calculatePositionRule(const std::string& arr_pos) const {
-    auto cells = parseMapCellCode(arr_pos);
-    if (!cells || grid_cells_.empty()) return std::nullopt;
-    float sum_x = 0, sum_z = 0;
-    for (const GridCell& c : *cells) {
-        Vec3 p = grid_cells_[static_cast<size_t>(c.row * kGridColumns + c.column)]->localPosition();
-        sum_x += p.x;
-        sum_z += p.z;
-    }
-    float n = static_cast<float>(cells->size());
-    return BoardPoint{sum_x / n, sum_z / n};
+    if (grid_cells_.empty()) return std::nullopt;
+    return decodeMapCellCode(arr_pos);
 }
 
 const std::string* GameController::entryFor(const std::vector<std::string>& list, size_t index,
                                             const char* field) {
     if (index < list.size()) return &list[index];
-    reportContentError(building_record, field, std::to_string(list.size()) + " entries",
+    reportContentError(boardRecord(), field, std::to_string(list.size()) + " entries",
                        "no entry " + std::to_string(index));
     return nullptr;
 }
 
 std::optional<BoardPoint> GameController::decodeField(const std::string& code, const char* field) {
     auto at = calculatePositionRule(code);
-    if (!at) reportContentError(building_record, field, code, "not a cell of the board grid");
+    if (!at) reportContentError(boardRecord(), field, code, "not a cell of the board grid");
     return at;
 }
 
@@ -91,7 +81,7 @@ const Template* GameController::templateFor(const std::vector<Template>& list,
     auto parsed = parseInt(entry);
     if (!parsed || *parsed < 0 || *parsed >= static_cast<int>(list.size()) ||
         !list[static_cast<size_t>(*parsed)]) {
-        reportContentError(building_record, field, entry, "no template with this code");
+        reportContentError(boardRecord(), field, entry, "no template with this code");
         return nullptr;
     }
     code = *parsed;
@@ -132,9 +122,8 @@ void GameController::genarationLevel(
     const std::vector<std::string>* list_map_item_need) {
     // A hint draws one record's solution: a board of another record must not show it, while
     // a replay of the same record keeps it.
-    if (building_record != built_record_ && Control_UI::Instance)
-        Control_UI::Instance->clearHints();
-    built_record_ = building_record;
+    if (boardRecord() != built_record_ && Control_UI::Instance) Control_UI::Instance->clearHints();
+    built_record_ = boardRecord();
     Number_car_check_win = static_cast<int>(arrcar.size());
     save_mapcar = startCellsInSlotOrder(arrcar, mapcar);
     is_gamestart = false;
@@ -191,7 +180,7 @@ void GameController::placeCars(const std::vector<std::string>& arrcar,
     for (size_t i = 0; i < arrcar.size(); ++i) {
         auto k = parseInt(arrcar[i]);
         if (!k || *k < 0 || *k >= static_cast<int>(arr_pos_car.size())) {
-            reportContentError(building_record, "car", arrcar[i], "no car with this index");
+            reportContentError(boardRecord(), "car", arrcar[i], "no car with this index");
             continue;
         }
         auto start = cellAt(mapcar, i, "mapcar");
@@ -285,7 +274,7 @@ void GameController::placeSwitches(const std::vector<std::string>& list_map_swit
                                    const std::vector<std::string>& list_map_door) {
     for (size_t i = 0; i < list_map_switch.size(); ++i) {
         if (!pre_switch) {
-            reportContentError(building_record, "mapswitch", list_map_switch[i],
+            reportContentError(boardRecord(), "mapswitch", list_map_switch[i],
                                "no switch template");
             return;
         }
@@ -314,7 +303,7 @@ void GameController::startTutorialZoom(const std::string& isTutorial) {
     }
     Transform* focus = Ob_enemy && index ? Ob_enemy->transform().child(*index) : nullptr;
     if (!focus || size <= 0) {
-        reportContentError(building_record, "tutorial", isTutorial,
+        reportContentError(boardRecord(), "tutorial", isTutorial,
                            "expected 2_<placed object index>_<camera size>");
         if (ui) ui->is_load_complete = true;
         return;
@@ -341,13 +330,13 @@ void GameController::placeItemNeeds(const std::vector<std::string>& list_item_ne
     const std::vector<Template>* lists[] = {&list_milk, &list_bimbim, &list_cat};
     for (size_t k = 0; k < list_item_need.size(); ++k) {
         array_item_need.push_back(split(list_item_need[k], '_'));
-        capEntries(array_item_need.back(), content_limits::kNeedsPerBaby, building_record,
+        capEntries(array_item_need.back(), content_limits::kNeedsPerBaby, boardRecord(),
                    "item_need");
         const std::vector<std::string> needs = neededItems(array_item_need.back());
         if (needs.empty()) continue;
         GameObject* finish = k < arr_pos_finish.size() ? arr_pos_finish[k] : nullptr;
         if (!finish) {
-            reportContentError(building_record, "item_need", list_item_need[k],
+            reportContentError(boardRecord(), "item_need", list_item_need[k],
                                "no finish for baby " + std::to_string(k));
             continue;
         }
@@ -355,17 +344,17 @@ void GameController::placeItemNeeds(const std::vector<std::string>& list_item_ne
         const std::string* cells_text = entryFor(list_map_item_need, k, "mapitem_need");
         if (!cells_text) continue;
         auto cells = split(*cells_text, ',');
-        capEntries(cells, content_limits::kNeedsPerBaby, building_record, "mapitem_need");
+        capEntries(cells, content_limits::kNeedsPerBaby, boardRecord(), "mapitem_need");
         for (size_t j = 0; j < needs.size(); ++j) {
             auto type = parseInt(needs[j]);
             if (!type || *type < 0 || *type > 2) {
-                reportContentError(building_record, "item_need", needs[j],
+                reportContentError(boardRecord(), "item_need", needs[j],
                                    "not an item type (0, 1 or 2)");
                 continue;
             }
             const auto& list = *lists[*type];
             if (k >= list.size() || !list[k]) {
-                reportContentError(building_record, "item_need", needs[j],
+                reportContentError(boardRecord(), "item_need", needs[j],
                                    "no item template for baby " + std::to_string(k));
                 continue;
             }

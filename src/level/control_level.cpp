@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/board_grid.h"
 #include "core/common.h"
 #include "core/content_limits.h"
 #include "core/item_codes.h"
@@ -33,8 +34,8 @@ void splitAndGenerate(const Record& r, bool with_needs) {
     GameController* gc = GameController::Instants;
     if (!gc) return;
     using namespace content_limits;
-    auto cut = [record = gc->building_record](std::vector<std::string> list, size_t limit,
-                                              const char* field) {
+    auto cut = [record = boardRecord()](std::vector<std::string> list, size_t limit,
+                                        const char* field) {
         capEntries(list, limit, record, field);
         return list;
     };
@@ -76,8 +77,7 @@ const Record* pickRecord(const std::vector<Record>& records, int index, const ch
                              "; playing its last record");
         index = static_cast<int>(records.size()) - 1;
     }
-    if (GameController* gc = GameController::Instants)
-        gc->building_record = std::string(file) + "[" + std::to_string(index) + "]";
+    setBoardRecord(std::string(file) + "[" + std::to_string(index) + "]");
     picked = index;
     return &records[static_cast<size_t>(index)];
 }

@@ -6,7 +6,7 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
-#include "level/lose_reason.h"
+#include "core/lose_reason.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
 #include "platform/ui/text.h"
@@ -81,8 +81,6 @@ class GameController : public Behaviour {
     std::vector<Template> List_Skin;  // car templates
     std::vector<std::vector<std::string>> array_item_need;
     std::vector<std::string> save_mapcar;  // start cells of the level's cars, in slot order
-    // The record being built, named in content-error lines ("normal.json[3]").
-    std::string building_record;
 
     void awake() override;
     void start() override;

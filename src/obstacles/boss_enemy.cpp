@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/board_placement.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
-#include "obstacles/board_placement.h"
 #include "obstacles/car_touch.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collision.h"

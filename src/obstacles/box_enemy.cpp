@@ -1,6 +1,6 @@
 #include "obstacles/box_enemy.h"
 
-#include "obstacles/board_placement.h"
+#include "core/board_placement.h"
 #include "obstacles/car_touch.h"
 #include "platform/physics/rigidbody.h"
 

@@ -1,7 +1,7 @@
 #include "obstacles/car_enemy.h"
 
+#include "core/board_placement.h"
 #include "level/game_controller.h"
-#include "obstacles/board_placement.h"
 #include "obstacles/car_touch.h"
 #include "obstacles/patrol.h"
 #include "platform/anim/skeleton_animation.h"

@@ -2,13 +2,14 @@
 
 #include <optional>
 
+#include "core/board_grid.h"
+#include "core/board_placement.h"
 #include "core/car_tags.h"
 #include "core/content_error.h"
 #include "core/content_limits.h"
 #include "core/text.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
-#include "obstacles/board_placement.h"
 #include "obstacles/car_touch.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
@@ -37,10 +38,6 @@ std::vector<std::string> waypoints(const std::string& route) {
     return route.empty() ? std::vector<std::string>{} : split(route, ',');
 }
 
-std::optional<BoardPoint> decode(const std::string& cell) {
-    GameController* gc = GameController::Instants;
-    return gc ? gc->calculatePositionRule(cell) : std::nullopt;
-}
 }  // namespace
 
 void Thief_enemy::awake() {
@@ -51,8 +48,7 @@ void Thief_enemy::awake() {
 void Thief_enemy::startEnemyMove(float x, float z, const std::string& route) {
     engine().tweens().kill(gameObject());
     placeOnBoard(gameObject(), {x, z}, kHeight);
-    const std::string record =
-        GameController::Instants ? GameController::Instants->building_record : std::string();
+    const std::string& record = boardRecord();
     std::vector<std::string> cells = waypoints(route);
     capEntries(cells, content_limits::kPerBoard, record, "enemymove");
     // The walk reads its route again at every waypoint, so it keeps only the capped one.
@@ -60,7 +56,7 @@ void Thief_enemy::startEnemyMove(float x, float z, const std::string& route) {
     save_pos_start = {x, z};
     if (lineRenderer) lineRenderer->setPosition(0, {x, kHeight, z});
     for (const std::string& cell : cells) {
-        auto at = decode(cell);
+        auto at = decodeMapCellCode(cell);
         if (!at) {
             reportContentError(record, "enemymove", cell, "not a cell of the board grid");
             continue;
@@ -93,7 +89,7 @@ void Thief_enemy::animationMove(const std::string& route) {
     // A cell that does not decode was reported when the route was drawn; it is passed over.
     std::optional<BoardPoint> next;
     while (count_start < static_cast<int>(cells.size()) &&
-           !(next = decode(cells[static_cast<size_t>(count_start)])))
+           !(next = decodeMapCellCode(cells[static_cast<size_t>(count_start)])))
         count_start += 1;
     if (!next) return;
     auto& tweens = engine().tweens();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "obstacles/board_placement.h"
+#include "core/board_placement.h"
 #include "obstacles/car_touch.h"
 #include "obstacles/patrol.h"
 #include "platform/tween/tween_service.h"

@@ -1,6 +1,6 @@
 #include "obstacles/wall_enemy.h"
 
-#include "obstacles/board_placement.h"
+#include "core/board_placement.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "pickups/control_key.h"
 
+#include "core/board_placement.h"
 #include "core/car_tags.h"
 #include "level/game_controller.h"
-#include "obstacles/board_placement.h"
 #include "pickups/local_move_z.h"
 #include "pickups/pickup_collection.h"
 #include "platform/physics/collider.h"

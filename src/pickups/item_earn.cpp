@@ -1,8 +1,8 @@
 #include "pickups/item_earn.h"
 
+#include "core/board_placement.h"
 #include "core/car_tags.h"
 #include "drive/move_to_line.h"
-#include "obstacles/board_placement.h"
 #include "pickups/item_jump.h"
 #include "pickups/pickup_collection.h"
 #include "platform/physics/collider.h"

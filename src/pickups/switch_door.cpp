@@ -1,11 +1,11 @@
 #include "pickups/switch_door.h"
 
+#include "core/board_grid.h"
+#include "core/board_placement.h"
 #include "core/car_tags.h"
 #include "core/content_error.h"
 #include "core/content_limits.h"
 #include "core/text.h"
-#include "level/game_controller.h"
-#include "obstacles/board_placement.h"
 #include "pickups/pickup_collection.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -28,8 +28,7 @@ void switch_door::awake() {
 void switch_door::startPositionSwitch(float x, float z, const std::string& list_str_door) {
     placeOnBoard(gameObject(), {x, z}, 0);
     if (list_str_door.empty()) return;
-    GameController* gc = GameController::Instants;
-    const std::string record = gc ? gc->building_record : std::string();
+    const std::string& record = boardRecord();
     std::vector<std::string> doors = split(list_str_door, '/');
     capEntries(doors, content_limits::kDoorsPerSwitch, record, "mapdoor");
     for (const std::string& entry : doors) {
@@ -44,7 +43,7 @@ void switch_door::startPositionSwitch(float x, float z, const std::string& list_
             reportContentError(record, "mapdoor", entry, "no door template of this kind");
             continue;
         }
-        auto at = gc ? gc->calculatePositionRule(pieces[1]) : std::nullopt;
+        auto at = decodeMapCellCode(pieces[1]);
         if (!at) {
             reportContentError(record, "mapdoor", entry, "not a cell of the board grid");
             continue;

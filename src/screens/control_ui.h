@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/board_point.h"
+#include "core/catmull_rom.h"
 #include "core/engine_types.h"
-#include "drive/catmull_rom.h"
 #include "platform/render/material.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

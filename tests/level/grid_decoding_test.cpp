@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/board_grid.h"
 #include "core/map_cell.h"
 #include "level/game_controller.h"
 #include "level/test_game.h"
@@ -29,6 +30,14 @@ TEST_F(GridDecodingTest, CellsAreNamedWithoutLeadingZerosUnderTheGridParent) {
     EXPECT_TRUE(near(last->position(), {1.98f, 0, -4.5f}));
     EXPECT_NE(grid.find("item_3_4"), nullptr);
     EXPECT_EQ(grid.find("item_03_04"), nullptr);
+    for (int row = 0; row < 26; ++row)
+        for (int column = 0; column < 12; ++column) {
+            platform::Transform* cell =
+                grid.find("item_" + std::to_string(row) + "_" + std::to_string(column));
+            ASSERT_NE(cell, nullptr);
+            BoardPoint at = gridCellPoint({row, column});
+            EXPECT_EQ(cell->localPosition(), (Vec3{at.x, 0, at.z})) << row << "_" << column;
+        }
 }
 
 struct Decoded {

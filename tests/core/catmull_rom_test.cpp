@@ -1,4 +1,4 @@
-#include "drive/catmull_rom.h"
+#include "core/catmull_rom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "obstacles/board_placement.h"
+#include "core/board_placement.h"
 
 namespace game {
 
