@@ -1,7 +1,8 @@
 // Whatever a player's store holds: lines "key=value" fill a store before the game reads it,
 // then a level is built, solved by its hint and paid. A value that reads as a 32-bit
-// integer is stored as one; any other value as text, so integer keys also meet text. The
-// line "mode=1" plays the second mode.
+// integer is stored as one, any other value as text, and a value opening with a quote as
+// the text after it, so integer keys also meet text and digits in text. The line "mode=1"
+// plays the second mode.
 #include <string>
 
 #include "core/text.h"
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::SimulateWatch watch;
     watch.prepare = [&](platform::KeyValueStore& store) {
         for (const auto& [key, value] : values) {
-            if (auto number = game::parseInt(value))
+            if (value.starts_with('"'))
+                store.setString(key, std::string_view(value).substr(1));
+            else if (auto number = game::parseInt(value))
                 store.setInt(key, *number);
             else
                 store.setString(key, value);
