@@ -24,17 +24,16 @@ runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
 cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
 features=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
 found=$(find "$crashes" -type f | wc -l)
-echo "$name: ${runs:-0} runs in $((SECONDS - started)) s, coverage ${cov:-?} edges," \
-     "${features:-?} features, $found crashing inputs"
+# Printed in one piece, so harnesses running side by side do not interleave their lines.
+report="$name: ${runs:-0} runs in $((SECONDS - started)) s, coverage ${cov:-?} edges, ${features:-?} features, $found crashing inputs"
 for input in "$crashes"/*; do
   [ -f "$input" ] || continue
   # What the sanitizer or libFuzzer said about it, replayed alone.
   cause=$("$binary" -timeout=20 -rss_limit_mb=2048 "$input" 2>&1 |
           grep -m1 -E 'runtime error|ERROR: (AddressSanitizer|libFuzzer)|terminate called|what\(\)' || true)
-  echo "  $input: ${cause:-no longer crashes}"
+  report+=$'\n'"  $input: ${cause:-no longer crashes}"
 done
 [ "$found" -eq 0 ] || [ "$status" -ne 0 ] || status=1
-if [ "$status" -ne 0 ]; then
-  echo "$name: failed (exit $status), the run's output is in $log"
-fi
+[ "$status" -eq 0 ] || report+=$'\n'"$name: failed (exit $status), the run's output is in $log"
+echo "$report"
 exit "$status"
