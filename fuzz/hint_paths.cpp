@@ -11,7 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto paths = game::parseHintPaths(hint, "normal.json[0]");
     // A car's start cell, as the shipped levels place them.
     const game::BoardPoint car{0.18f, -2.7f};
-    for (const auto& path : paths)
-        if (!path.empty()) app::dragAlong(car, path);
+    for (const auto& path : paths) {
+        std::string error;
+        if (!path.empty() && !app::dragAlong(car, path, &error) && error.empty())
+            fuzz::fail("a refused drag gave no message");
+    }
     return 0;
 }

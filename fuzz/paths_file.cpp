@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const game::BoardPoint car{0.18f, -2.7f};
     for (const auto& [index, points] : *paths) {
         if (index < 0 || index > 3) fuzz::fail("a paths file gave car " + std::to_string(index));
-        if (!points.empty()) app::dragAlong(car, points);
+        if (!points.empty() && !app::dragAlong(car, points, &error) && error.empty())
+            fuzz::fail("a refused drag gave no message");
     }
     return 0;
 }
