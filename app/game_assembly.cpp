@@ -17,9 +17,13 @@ bool GameAssembly::assemble(const GameOptions& options,
         options.data_dir.empty() ? game::defaultLevelDirectory() : options.data_dir;
     auto levels = game::readLevelFiles(data_dir, error);
     if (!levels) return false;
-    store_ = platform::KeyValueStore::open(options.store_path, error);
+    store_ = platform::KeyValueStore::open(options.store_path, error, options.store_opening);
     if (!store_) return false;
     if (prepareStore) prepareStore(*store_);
+    if (store_->failureCount() > 0) {
+        *error = store_->lastFailure();
+        return false;
+    }
 
     engine_ = std::make_unique<platform::Engine>(options.seed);
     engine_->setStore(store_.get());

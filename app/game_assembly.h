@@ -20,6 +20,7 @@ namespace app {
 struct GameOptions {
     std::string data_dir;    // empty: the shipped level files
     std::string store_path;  // ":memory:" or a file
+    platform::StoreOpenOptions store_opening;
     std::uint64_t seed = 1;
     bool sound = false;       // through the sound device; otherwise nothing is heard
     bool log_events = false;  // every analytics event also as a log line
@@ -39,6 +40,7 @@ class GameAssembly {
     platform::Engine& engine() { return *engine_; }
     game::scene::GameScene& scene() { return scene_; }
     platform::MemoryAnalytics& analytics() { return analytics_; }
+    platform::KeyValueStore& store() { return *store_; }
     // Runs frames until the board of the current level is built.
     bool runUntilBoardBuilt(int max_frames = 600);
 
@@ -49,7 +51,8 @@ class GameAssembly {
   protected:
     GameAssembly() = default;
     // Stops with a message naming the path when a level file or the store cannot be used.
-    // `prepareStore` runs on the opened store before any component reads it. Ends with one
+    // `prepareStore` runs on the opened store before any component reads it; a write of
+    // it that fails stops the run too, since the game would play the wrong level. Ends with one
     // frame run: every component has started and the lobby is up.
     bool assemble(const GameOptions& options,
                   const std::function<void(platform::KeyValueStore&)>& prepareStore,

@@ -1,5 +1,7 @@
 #include "headless_game.h"
 
+#include <cstdio>
+
 #include "core/store_keys.h"
 
 namespace app {
@@ -18,6 +20,18 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(
         error);
     if (!ok) return nullptr;
     return game;
+}
+
+std::string storeTrouble(const platform::KeyValueStore& store) {
+    if (store.failureCount() == 0) return {};
+    return std::to_string(store.failureCount()) + " read(s) or write(s) of the store failed, " +
+           "the last: " + store.lastFailure();
+}
+
+int exitStatusFor(const std::string& store_trouble) {
+    if (store_trouble.empty()) return 0;
+    std::fprintf(stderr, "toytrails: %s\n", store_trouble.c_str());
+    return 1;
 }
 
 void setLevelCounters(platform::KeyValueStore& store, int mode, int level) {

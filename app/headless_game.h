@@ -23,6 +23,12 @@ class HeadlessGame final : public GameAssembly {
     platform::ScriptTouchSource* touches_ = nullptr;
 };
 
+// What a tool must report as its failure once the run is over: how many reads and writes
+// of the store failed, and the last of them. Empty when every one worked.
+std::string storeTrouble(const platform::KeyValueStore& store);
+// Prints the trouble, if any, and returns the tool's exit status: 1 with trouble, else 0.
+int exitStatusFor(const std::string& store_trouble);
+
 // Sets the saved counters so that `mode` plays its 0-based `level` next (the second mode
 // also needs the normal mode open).
 void setLevelCounters(platform::KeyValueStore& store, int mode, int level);

@@ -42,7 +42,7 @@ int printBoard(const app::GameOptions& options, BoardArgs args) {
         return 1;
     }
     std::cout << app::boardReport(*game, args.mode) << "\n";
-    return 0;
+    return app::exitStatusFor(app::storeTrouble(game->store()));
 }
 
 }  // namespace
@@ -52,11 +52,24 @@ int main(int argc, char** argv) {
     cli.require_subcommand(0, 1);
     app::GameOptions options;
     std::string store_flag;
+    bool write_store = false;
     auto shared = [&](CLI::App& sub) {
         sub.add_option("--data", options.data_dir, "folder holding normal.json and second.json");
-        sub.add_option("--store", store_flag, "saved-state database, or :memory:");
+        CLI::Option* store = sub.add_option(
+            "--store", store_flag,
+            "saved-state database, or :memory:; board, simulate and shot work on a copy of it "
+            "in memory unless --write-store");
         sub.add_option("--seed", options.seed, "seed of the random source")
             ->transform(app::decimalUnsigned());
+        return store;
+    };
+    // A tool sets the level counters it is asked for and saves what the attempt wins: on the
+    // player's own store only when told so.
+    auto writeStoreFlag = [&](CLI::App& sub, CLI::Option* store) {
+        sub.add_flag("--write-store", write_store,
+                     "write the --store file itself (the level counters asked for and what the "
+                     "attempt wins), holding it locked against the game")
+            ->needs(store);
     };
     shared(cli);
 
@@ -65,7 +78,7 @@ int main(int argc, char** argv) {
 
     BoardArgs board_args;
     auto* board = cli.add_subcommand("board", "build one level headless and print it as JSON");
-    shared(*board);
+    writeStoreFlag(*board, shared(*board));
     auto levelChoice = [](CLI::App& sub, int& mode, int& level) {
         sub.add_option("--mode", mode, "0 normal mode, 1 second mode")
             ->required()
@@ -79,7 +92,7 @@ int main(int argc, char** argv) {
 
     app::SimulateArgs sim_args;
     auto* sim = cli.add_subcommand("simulate", "play one level headless with scripted routes");
-    shared(*sim);
+    writeStoreFlag(*sim, shared(*sim));
     levelChoice(*sim, sim_args.mode, sim_args.level);
     sim->add_option("--paths", sim_args.paths,
                     "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}")
@@ -90,7 +103,7 @@ int main(int argc, char** argv) {
     app::ShotArgs shot_args;
     auto* shot =
         cli.add_subcommand("shot", "play one level headless and save the frame at a moment");
-    shared(*shot);
+    writeStoreFlag(*shot, shared(*shot));
     levelChoice(*shot, shot_args.attempt.mode, shot_args.attempt.level);
     shot->add_option("--paths", shot_args.attempt.paths,
                      "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}");
@@ -107,8 +120,12 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(cli, argc, argv);
 
-    if (*sim) {
+    if (*sim || *shot || *board) {
         options.store_path = store_flag.empty() ? ":memory:" : store_flag;
+        options.store_opening.copy_into_memory = !write_store;
+        options.store_opening.exclusive = write_store;
+    }
+    if (*sim) {
         std::string error;
         auto result = app::simulate(options, sim_args, &error);
         if (!result) {
@@ -116,21 +133,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << app::simulateReport(*result) << "\n";
-        return 0;
+        return app::exitStatusFor(result->store_trouble);
     }
     if (*validate) {
         platform::log::setEcho(false);
         return app::validateLevels(options);
     }
 
-    if (*shot) {
-        options.store_path = store_flag.empty() ? ":memory:" : store_flag;
-        return app::takeShot(options, shot_args);
-    }
-    if (*board) {
-        options.store_path = store_flag.empty() ? ":memory:" : store_flag;
-        return printBoard(options, board_args);
-    }
+    if (*shot) return app::takeShot(options, shot_args);
+    if (*board) return printBoard(options, board_args);
     options.store_path = platform::resolveStorePath(store_flag);
+    // One game at a time on a store, and a damaged one never stops the player.
+    options.store_opening.exclusive = true;
+    options.store_opening.keep_damaged_aside = true;
     return app::playInWindow(options);
 }

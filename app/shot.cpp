@@ -1,6 +1,7 @@
 #include "shot.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -42,8 +43,24 @@ std::optional<int> side(std::string_view text) {
     return value;
 }
 
+// Whether writing `out` would replace the store or one of its journals.
+bool namesTheStore(const std::filesystem::path& out, const std::string& store) {
+    namespace fs = std::filesystem;
+    if (store.empty() || store == ":memory:") return false;
+    std::error_code ec;
+    const fs::path picture = fs::weakly_canonical(out, ec);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path file = store + suffix;
+        // The same file under another name, or the same name for a file not made yet.
+        if (fs::equivalent(out, file, ec) ||
+            (!picture.empty() && picture == fs::weakly_canonical(file, ec)))
+            return true;
+    }
+    return false;
+}
+
 // Why the picture could not be written there, or nothing when it can be tried.
-std::optional<std::string> outPathProblem(const std::string& out) {
+std::optional<std::string> outPathProblem(const std::string& out, const std::string& store) {
     namespace fs = std::filesystem;
     if (out.empty()) return "--out needs a file name";
     std::error_code ec;
@@ -52,6 +69,10 @@ std::optional<std::string> outPathProblem(const std::string& out) {
     fs::path folder = path.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
         return "--out " + out + ": folder " + folder.string() + " does not exist";
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
+        return "--out " + out + " is not a regular file";
+    if (namesTheStore(path, store)) return "--out " + out + " is the store; pick another file";
     return std::nullopt;
 }
 
@@ -74,7 +95,7 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
                      args.size.c_str(), kMaxShotSide);
         return 2;
     }
-    if (auto problem = outPathProblem(args.out)) {
+    if (auto problem = outPathProblem(args.out, options.store_path)) {
         std::fprintf(stderr, "toytrails: %s\n", problem->c_str());
         return 2;
     }
@@ -84,6 +105,8 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
         return 2;
     }
 
+    // Past a file-size limit a write must fail with a message, not end the tool by signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::unique_ptr<platform::OffscreenTarget> target;
     try {
         target = std::make_unique<platform::OffscreenTarget>(size->first, size->second);
@@ -106,7 +129,7 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
             return 2;
         }
         std::printf("wrote %s (%dx%d, lobby)\n", args.out.c_str(), size->first, size->second);
-        return 0;
+        return exitStatusFor(storeTrouble(game->store()));
     }
     SimulateArgs attempt = args.attempt;
     // The attempt must last at least until the moment, even past its own end.
@@ -134,7 +157,7 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
     }
     std::printf("wrote %s (%dx%d, %.3f s)\n", args.out.c_str(), size->first, size->second,
                 moment->seconds());
-    return 0;
+    return exitStatusFor(result->store_trouble);
 }
 
 }  // namespace app

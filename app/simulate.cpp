@@ -161,6 +161,7 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
                                drive && drive->is_have_collider});
     }
     for (const auto& e : game->analytics().events()) result.events.push_back(e.name);
+    result.store_trouble = storeTrouble(game->store());
     return result;
 }
 

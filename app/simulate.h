@@ -34,6 +34,7 @@ struct SimulateResult {
     int coins_paid = 0;
     std::vector<SimulatedCar> cars;
     std::vector<std::string> events;
+    std::string store_trouble;  // see storeTrouble
 };
 
 // A look at the attempt while it plays: `attach` runs once the game exists; with `until`

@@ -9,6 +9,7 @@
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/control_ui.h"
+#include "screens/message_box.h"
 
 namespace game::scene {
 
@@ -51,6 +52,7 @@ void buildScreens(Engine& engine) {
     // Levels whose win offers the free car, and the outfit each offer shows.
     ui.list_car_free = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     buildMessageBox(scene);
+    if (engine.hasStore()) MessageBox::watchStore(engine.store());
 }
 
 void buildPanels(Engine& engine, GameController& gc) {

@@ -13,6 +13,13 @@ void MessageBox::showMessage(const std::string& content) {
     startRoutine(hideLater());
 }
 
+void MessageBox::watchStore(platform::KeyValueStore& store) {
+    store.setFailureHandler([](const std::string&) {
+        if (instance) instance->showMessage(kProgressNotSaved);
+    });
+    if (!store.openingNotice().empty() && instance) instance->showMessage(kProgressDamaged);
+}
+
 Routine MessageBox::hideLater() {
     co_await WaitSeconds(kShowSeconds);
     gameObject().setActive(false);

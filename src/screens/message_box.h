@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/engine_types.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -17,8 +18,14 @@ class MessageBox : public Behaviour {
     MessageBox() { instance = this; }
     ~MessageBox() override;
 
+    static constexpr const char* kProgressNotSaved = "Progress could not be saved";
+    static constexpr const char* kProgressDamaged = "Damaged save put aside";
+
     static MessageBox* Instance() { return instance; }
     void showMessage(const std::string& content);
+    // The player hears of a damaged store that opening put aside, and of every read or
+    // write of the store that failed: otherwise progress would vanish without a word.
+    static void watchStore(platform::KeyValueStore& store);
 
   private:
     static inline MessageBox* instance = nullptr;

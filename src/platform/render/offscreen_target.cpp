@@ -6,7 +6,57 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/storage/file_replace.h"
+
 namespace platform {
+
+namespace {
+
+// An SDL stream into a string, so that the encoded picture can be written out with every
+// step checked.
+struct Encoded {
+    std::string bytes;
+    size_t at = 0;
+};
+
+Encoded& encodedOf(SDL_RWops* stream) {
+    return *static_cast<Encoded*>(stream->hidden.unknown.data1);
+}
+
+SDL_RWops* streamInto(Encoded& encoded) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &encoded;
+    stream->size = [](SDL_RWops* s) -> Sint64 {
+        return static_cast<Sint64>(encodedOf(s).bytes.size());
+    };
+    stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+        Encoded& e = encodedOf(s);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(e.at)
+                                                    : static_cast<Sint64>(e.bytes.size());
+        if (base + offset < 0) return SDL_SetError("seek before the start of the picture");
+        e.at = static_cast<size_t>(base + offset);
+        return base + offset;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* s, const void* from, size_t size, size_t count) -> size_t {
+        Encoded& e = encodedOf(s);
+        const size_t length = size * count;
+        if (e.bytes.size() < e.at + length) e.bytes.resize(e.at + length);
+        std::memcpy(e.bytes.data() + e.at, from, length);
+        e.at += length;
+        return count;
+    };
+    stream->close = [](SDL_RWops* s) -> int {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
 
 OffscreenTarget::OffscreenTarget(int width, int height, std::string font_path)
     : width_(width), height_(height) {
@@ -64,8 +114,15 @@ Pixel OffscreenTarget::pixel(int x, int y) {
 
 bool OffscreenTarget::savePng(const std::string& path, std::string* error) {
     flush();
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+    Encoded encoded;
+    SDL_RWops* stream = streamInto(encoded);
+    if (!stream || IMG_SavePNG_RW(surface_, stream, 1) != 0) {
+        if (error) *error = "cannot encode the picture for " + path + ": " + IMG_GetError();
+        return false;
+    }
+    std::string reason;
+    if (!replaceFile(path, encoded.bytes, &reason)) {
+        if (error) *error = reason;
         return false;
     }
     return true;
