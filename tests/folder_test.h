@@ -27,7 +27,9 @@ class FolderTest : public ::testing::Test {
         std::ofstream(dir_ / name, std::ios::binary) << text;
         return (dir_ / name).string();
     }
-    ToolRun run(const std::vector<std::string>& args) const { return runToolbox(args, dir_); }
+    ToolRun run(const std::vector<std::string>& args, const std::string& shell_prefix = "") const {
+        return runToolbox(args, dir_, shell_prefix);
+    }
 
     std::filesystem::path dir_;
 };

@@ -33,10 +33,13 @@ struct ToolRun {
 };
 
 // Runs the toytrails binary with `args`, its output caught in files under `dir`.
-inline ToolRun runToolbox(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+// `shell_prefix` runs first in the same bash (a trap or a ulimit for the tool).
+inline ToolRun runToolbox(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                          const std::string& shell_prefix = "") {
     std::string command = quoted(TOYTRAILS_BINARY);
     for (const auto& a : args) command += " " + quoted(a);
     command += " >" + quoted((dir / "out").string()) + " 2>" + quoted((dir / "err").string());
+    if (!shell_prefix.empty()) command = "bash -c " + quoted(shell_prefix + "exec " + command);
     ToolRun run;
     int status = std::system(command.c_str());
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

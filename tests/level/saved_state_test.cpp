@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "level/game_controller.h"
 #include "level/test_game.h"
 #include "screens/control_ui.h"
+#include "screens/message_box.h"
 
 namespace game::testkit {
 namespace {
@@ -100,14 +103,31 @@ TEST_F(SavedStateTest, FreeCarLevelsRestartFromTheBuiltInListAtEveryLaunch) {
     EXPECT_EQ(game_.ui->lvl_free, (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55}));
 }
 
-TEST_F(SavedStateTest, CoinsSurviveAStoreReopenedByTheNextLaunch) {
-    namespace fs = std::filesystem;
-    std::string dir = ::testing::TempDir() + "saved-state-XXXXXX";
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
-    const std::string path = dir + "/store.db";
+// The game on a store in a file of its own.
+class SavedFileTest : public TestGame {
+  protected:
+    void SetUp() override {
+        TestGame::SetUp();
+        std::string dir = ::testing::TempDir() + "saved-state-XXXXXX";
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        dir_ = dir;
+        path = dir + "/store.db";
+        std::string error;
+        store_ = platform::KeyValueStore::open(path, &error);
+        ASSERT_NE(store_, nullptr) << error;
+    }
+    void TearDown() override {
+        engine_.reset();
+        store_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path dir_;
+    std::string path;
+};
+
+TEST_F(SavedFileTest, CoinsSurviveAStoreReopenedByTheNextLaunch) {
     std::string error;
-    store_ = platform::KeyValueStore::open(path, &error);
-    ASSERT_NE(store_, nullptr) << error;
     launch();
     game_.level->updateCoin(40);
     game_.level->updateCoin(-15);
@@ -118,9 +138,37 @@ TEST_F(SavedStateTest, CoinsSurviveAStoreReopenedByTheNextLaunch) {
     common::resetForLaunch();
     launch();
     EXPECT_EQ(game_.level->cur_coin, 25);
+}
+
+TEST_F(SavedFileTest, TroubleWithTheStoreIsShownToThePlayer) {
+    std::string error;
+    launch();
+    const MessageBox* box = MessageBox::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->gameObject().activeSelf());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    game_.level->updateCoin(10);
+    sqlite3_close(other);
+    EXPECT_TRUE(box->gameObject().activeSelf());
+    EXPECT_EQ(box->lb_content->text, MessageBox::kProgressNotSaved);
+    EXPECT_EQ(store_->failureCount(), 1);
+
+    // A damaged store put aside at opening is told of as the game opens.
     engine_.reset();
     store_.reset();
-    fs::remove_all(dir);
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(4096)
+        .write(std::string(16, '\xff').data(), 16);
+    store_ = platform::KeyValueStore::open(path, &error, {.keep_damaged_aside = true});
+    ASSERT_NE(store_, nullptr) << error;
+    common::resetForLaunch();
+    launch();
+    ASSERT_NE(MessageBox::Instance(), nullptr);
+    EXPECT_TRUE(MessageBox::Instance()->gameObject().activeSelf());
+    EXPECT_EQ(MessageBox::Instance()->lb_content->text, MessageBox::kProgressDamaged);
 }
 
 }  // namespace

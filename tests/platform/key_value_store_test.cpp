@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,13 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Lines that contain `text` somewhere.
+size_t mentions(const log::Capture& capture, const std::string& text) {
+    size_t n = 0;
+    for (const std::string& line : capture.texts()) n += line.find(text) != std::string::npos;
+    return n;
+}
+
 // A second connection, as another process on the same file would have.
 struct RawConnection {
     explicit RawConnection(const std::string& path) { sqlite3_open(path.c_str(), &db); }
@@ -53,7 +61,7 @@ struct RawConnection {
     sqlite3* db = nullptr;
 };
 
-TEST_F(KeyValueStoreTest, ReadsBackEachTypeAndTreatsTheOtherTypeAsAbsent) {
+TEST_F(KeyValueStoreTest, ReadsBackEachTypeAndAbsentKeysAsTheirAbsentValue) {
     auto store = openOrFail(":memory:");
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("Pip_vale_coin", 0), 0);
@@ -70,15 +78,84 @@ TEST_F(KeyValueStoreTest, ReadsBackEachTypeAndTreatsTheOtherTypeAsAbsent) {
     EXPECT_EQ(store->getString("Pip_vale_my_baby", "0_2"), "0_2,3_1");
     EXPECT_EQ(store->getString("empty", "absent"), "");
 
-    // A number kept as text is still text, and the other way round.
-    store->setString("digits", "42");
-    EXPECT_EQ(store->getInt("digits", 7), 7);
-    EXPECT_EQ(store->getString("Pip_vale_coin", "none"), "none");
-
     // A key changes type when written with the other setter.
     store->setString("Pip_vale_coin", "rich");
-    EXPECT_EQ(store->getInt("Pip_vale_coin", 0), 0);
     EXPECT_EQ(store->getString("Pip_vale_coin", ""), "rich");
+    EXPECT_EQ(store->failureCount(), 0);
+}
+
+// Values another program (or an older game) left under a key, as SQL literals.
+TEST_F(KeyValueStoreTest, ReadsWhatCanBeReadSoundlyAndLogsTheRestNamingTheKey) {
+    struct Case {
+        const char* stored;
+        std::optional<int32_t> as_int;  // none: reads as the absent value, logged
+        std::optional<std::string> as_string;
+    };
+    const std::optional<int32_t> no_int;
+    const std::optional<std::string> no_string;
+    const Case cases[] = {
+        {"'500'", 500, "500"},
+        {"'-12'", -12, "-12"},
+        {"500.0", 500, no_string},
+        {"-3e3", -3000, no_string},
+        {"-7", -7, "-7"},
+        {"x'01f4'", no_int, no_string},
+        {"2.5", no_int, no_string},
+        {"1e300", no_int, no_string},
+        {"'12abc'", no_int, "12abc"},
+        {"' 5'", no_int, " 5"},
+        {"''", no_int, ""},
+        {"'4294967296'", no_int, "4294967296"},
+        {"4294967296", no_int, "4294967296"},
+        {"2147483648.0", no_int, no_string},
+    };
+    const std::string path = (dir_ / "store.db").string();
+    auto store = openOrFail(path);
+    ASSERT_NE(store, nullptr);
+    RawConnection raw(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        raw.exec(
+            ("INSERT OR REPLACE INTO entries VALUES ('Pip_vale_coin', "s + c.stored + ")").c_str());
+        log::Capture capture;
+        EXPECT_EQ(store->getInt("Pip_vale_coin", -1), c.as_int.value_or(-1));
+        EXPECT_EQ(store->getString("Pip_vale_coin", "absent"), c.as_string.value_or("absent"));
+        const size_t unreadable = (c.as_int ? 0 : 1) + (c.as_string ? 0 : 1);
+        EXPECT_EQ(capture.lines().size(), unreadable);
+        EXPECT_EQ(mentions(capture, "'Pip_vale_coin'"), unreadable);
+    }
+    EXPECT_EQ(store->failureCount(), 0) << "a value of the wrong type is no failure of the store";
+}
+
+TEST_F(KeyValueStoreTest, AWriteOverAnUnreadableValueKeepsItAsideAndSaysSo) {
+    const std::string path = (dir_ / "store.db").string();
+    auto store = openOrFail(path);
+    ASSERT_NE(store, nullptr);
+    RawConnection raw(path);
+    raw.exec("INSERT INTO entries VALUES ('Pip_vale_coin', x'01f4'), ('Pip_vale_cur_level', '50')");
+    {
+        log::Capture capture;
+        store->setInt("Pip_vale_coin", 10);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.lines()[0].level, log::Level::Warning);
+        EXPECT_EQ(mentions(capture, "'Pip_vale_coin' held a blob of 2 bytes"), 1u);
+        EXPECT_EQ(mentions(capture, "unreadable_values"), 1u);
+    }
+    {
+        log::Capture capture;
+        store->setInt("Pip_vale_cur_level", 51);  // '50' could be read: nothing to keep
+        EXPECT_TRUE(capture.lines().empty());
+    }
+    EXPECT_EQ(store->getInt("Pip_vale_coin", 0), 10);
+    sqlite3_stmt* kept = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw.db, "SELECT name, hex(value) FROM unreadable_values", -1,
+                                 &kept, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(kept), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 0)), "Pip_vale_coin");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(kept, 1)), "01F4");
+    EXPECT_EQ(sqlite3_step(kept), SQLITE_DONE);
+    sqlite3_finalize(kept);
 }
 
 TEST_F(KeyValueStoreTest, KeysAndValuesAreStoredVerbatim) {
@@ -157,10 +234,12 @@ TEST_F(KeyValueStoreTest, RefusesPathsThatCannotHoldADatabaseWithoutTouchingThem
     EXPECT_FALSE(error.empty());
 }
 
-TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedAndTheStoreGoesOn) {
+TEST_F(KeyValueStoreTest, AFailedWriteIsRetriedThenReportedAndTheStoreGoesOn) {
     const std::string path = (dir_ / "store.db").string();
     auto store = openOrFail(path);
     ASSERT_NE(store, nullptr);
+    std::vector<std::string> reported;
+    store->setFailureHandler([&](const std::string& message) { reported.push_back(message); });
     store->setInt("Pip_vale_coin", 10);
 
     RawConnection other(path);
@@ -174,11 +253,15 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedAndTheStoreGoesOn) {
         EXPECT_NE(lines[0].text.find("'Pip_vale_coin'"), std::string::npos) << lines[0].text;
         EXPECT_NE(lines[0].text.find(path), std::string::npos) << lines[0].text;
         EXPECT_EQ(store->getInt("Pip_vale_coin", 0), 10);
+        EXPECT_EQ(reported, std::vector<std::string>{lines[0].text});
+        EXPECT_EQ(store->failureCount(), 1);
+        EXPECT_EQ(store->lastFailure(), lines[0].text);
     }
     other.exec("COMMIT");
 
     store->setInt("Pip_vale_coin", 30);
     EXPECT_EQ(store->getInt("Pip_vale_coin", 0), 30);
+    EXPECT_EQ(store->failureCount(), 1);
 }
 
 TEST_F(KeyValueStoreTest, AnIntegerBeyond32BitsReadsAsAbsent) {
@@ -189,6 +272,116 @@ TEST_F(KeyValueStoreTest, AnIntegerBeyond32BitsReadsAsAbsent) {
     log::Capture capture;
     EXPECT_EQ(store->getInt("huge", -1), -1);
     EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+// A store whose first page is sound, so SQLite opens it, but one of whose other pages is
+// broken. Returns its bytes.
+std::string makeDamagedStore(const fs::path& path) {
+    {
+        auto store = KeyValueStore::open(path.string(), nullptr);
+        if (!store) return {};
+        for (int i = 0; i < 300; ++i)
+            store->setString("key" + std::to_string(i), std::string(30, 'v'));
+    }
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(2 * 4096);  // the header of page 3
+    file.write(std::string(16, '\xff').data(), 16);
+    file.close();
+    return readFile(path);
+}
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(KeyValueStoreTest, ADamagedStoreIsRefusedOrKeptAsideButNeverSilentlyReplaced) {
+    const fs::path path = dir_ / "store.db";
+    const std::string damaged = makeDamagedStore(path);
+    ASSERT_FALSE(damaged.empty());
+
+    for (bool copy : {false, true}) {
+        std::string error;
+        EXPECT_EQ(KeyValueStore::open(path.string(), &error, {.copy_into_memory = copy}), nullptr);
+        EXPECT_NE(error.find("'" + path.string() + "' is damaged"), std::string::npos) << error;
+        EXPECT_NE(error.find(".recover"), std::string::npos) << error;
+        EXPECT_EQ(readFile(path), damaged);
+    }
+
+    std::string error;
+    auto fresh = KeyValueStore::open(path.string(), &error, {.keep_damaged_aside = true});
+    ASSERT_NE(fresh, nullptr) << error;
+    std::vector<std::string> kept_names;
+    for (const std::string& name : namesIn(dir_))
+        if (name != "store.db" && name != "store.db-wal" && name != "store.db-shm")
+            kept_names.push_back(name);
+    ASSERT_EQ(kept_names.size(), 1u) << "only the kept store beside the fresh one";
+    const std::string& kept = kept_names[0];
+    EXPECT_TRUE(kept.starts_with("store.db.damaged-")) << kept;
+    EXPECT_NE(fresh->openingNotice().find("'" + (dir_ / kept).string() + "'"), std::string::npos)
+        << fresh->openingNotice();
+    EXPECT_EQ(readFile(dir_ / kept), damaged);
+    EXPECT_EQ(fresh->getString("key1", "absent"), "absent");
+    fresh->setInt("Pip_vale_coin", 10);
+    EXPECT_EQ(fresh->failureCount(), 0);
+}
+
+TEST_F(KeyValueStoreTest, AStoreHeldByAnotherWriterOrProgramIsRefusedWithAClearMessage) {
+    const std::string path = (dir_ / "store.db").string();
+    auto first = KeyValueStore::open(path, nullptr, {.exclusive = true});
+    ASSERT_NE(first, nullptr);
+    first->setInt("Pip_vale_coin", 70);
+
+    std::string error;
+    EXPECT_EQ(KeyValueStore::open(path, &error, {.exclusive = true}), nullptr);
+    EXPECT_NE(error.find("already in use by another toytrails process"), std::string::npos)
+        << error;
+    // Reading a copy needs no lock, and sees every committed write.
+    auto copy = KeyValueStore::open(path, &error, {.copy_into_memory = true});
+    ASSERT_NE(copy, nullptr) << error;
+    EXPECT_EQ(copy->getInt("Pip_vale_coin", 0), 70);
+    first.reset();
+    EXPECT_NE(KeyValueStore::open(path, &error, {.exclusive = true}), nullptr) << error;
+
+    RawConnection other(path);
+    other.exec("BEGIN IMMEDIATE");
+    EXPECT_EQ(KeyValueStore::open(path, &error), nullptr);
+    EXPECT_NE(error.find("locked by another program"), std::string::npos) << error;
+    EXPECT_NE(KeyValueStore::open(path, &error, {.copy_into_memory = true}), nullptr) << error;
+    other.exec("COMMIT");
+}
+
+TEST_F(KeyValueStoreTest, ACopyInMemoryNeverTouchesTheFile) {
+    const fs::path path = dir_ / "store.db";
+    {
+        auto store = openOrFail(path.string());
+        ASSERT_NE(store, nullptr);
+        store->setInt("Pip_vale_cur_level", 50);
+    }
+    const std::string before = readFile(path);
+    {
+        std::string error;
+        auto copy = KeyValueStore::open(path.string(), &error, {.copy_into_memory = true});
+        ASSERT_NE(copy, nullptr) << error;
+        EXPECT_EQ(copy->getInt("Pip_vale_cur_level", 0), 50);
+        copy->setInt("Pip_vale_cur_level", 0);
+        EXPECT_EQ(copy->getInt("Pip_vale_cur_level", -1), 0);
+        EXPECT_EQ(copy->path(), path.string());
+    }
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"store.db"});
+
+    // A store not made yet reads as a fresh one, and reading it makes none.
+    std::string error;
+    const fs::path missing = dir_ / "new.db";
+    auto fresh = KeyValueStore::open(missing.string(), &error, {.copy_into_memory = true});
+    ASSERT_NE(fresh, nullptr) << error;
+    fresh->setInt("Pip_vale_coin", 5);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(KeyValueStore::open(dir_.string(), &error, {.copy_into_memory = true}), nullptr);
+    EXPECT_NE(error.find(dir_.string()), std::string::npos) << error;
 }
 
 class StoreLocationTest : public testing::Test {

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tool_files.h"
+#include "folder_test.h"
 
 namespace {
 
@@ -28,26 +28,16 @@ std::uint32_t bigEndian(const std::string& bytes, size_t at) {
     return v;
 }
 
-class ShotToolTest : public ::testing::Test {
+class ShotToolTest : public ::game::testkit::FolderTest {
   protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "shot-tool-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int shot(const std::vector<std::string>& args) {
-        std::string command = quoted(TOYTRAILS_BINARY) + " shot";
-        for (const auto& a : args) command += " " + quoted(a);
-        command += " >" + quoted((dir_ / "out").string()) + " 2>" + quoted((dir_ / "err").string());
-        int status = std::system(command.c_str());
-        out_ = slurp(dir_ / "out");
-        err_ = slurp(dir_ / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int shot(std::vector<std::string> args, const std::string& shell_prefix = "") {
+        args.insert(args.begin(), "shot");
+        const auto tool = run(args, shell_prefix);
+        out_ = tool.out;
+        err_ = tool.err;
+        return tool.exit_code;
     }
 
-    fs::path dir_;
     std::string out_, err_;
 };
 
@@ -69,6 +59,8 @@ TEST_F(ShotToolTest, WritesAPngOfTheAskedSizeAndNamesIt) {
 
 TEST_F(ShotToolTest, BadSizesAndPathsAreRefusedWithExitCodeTwo) {
     fs::path png = dir_ / "x.png";
+    const fs::path store = dir_ / "player.db";
+    std::ofstream(store) << "";
     struct Case {
         std::vector<std::string> extra;
         std::string out;
@@ -82,6 +74,9 @@ TEST_F(ShotToolTest, BadSizesAndPathsAreRefusedWithExitCodeTwo) {
         {{}, (dir_ / "missing" / "x.png").string(), "missing"},
         {{}, dir_.string(), dir_.string()},
         {{"--paths", (dir_ / "none.json").string()}, png, "none.json"},
+        {{}, "/dev/full", "/dev/full is not a regular file"},
+        {{"--store", store.string()}, store.string(), "is the store"},
+        {{"--store", store.string()}, (dir_ / "." / "player.db-wal").string(), "is the store"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--mode", "0", "--level", "0", "--at", "1", "--out", c.out};
@@ -89,7 +84,22 @@ TEST_F(ShotToolTest, BadSizesAndPathsAreRefusedWithExitCodeTwo) {
         EXPECT_EQ(shot(args), 2) << c.named;
         EXPECT_NE(err_.find(c.named), std::string::npos) << err_;
         EXPECT_FALSE(fs::exists(png));
+        EXPECT_TRUE(fs::is_empty(store));
     }
+}
+
+TEST_F(ShotToolTest, TheOldPictureStaysWholeWhenTheNewOneCannotBeWritten) {
+    const fs::path png = dir_ / "frame.png";
+    std::ofstream(png) << "the old picture";
+    // A picture of this size is far past 8 KB; the tool must say so rather than die by the
+    // signal or leave a cut file.
+    EXPECT_EQ(shot({"--mode", "0", "--level", "0", "--at", "1", "--out", png}, "ulimit -f 8; "), 2);
+    EXPECT_NE(err_.find("cannot write " + png.string()), std::string::npos) << err_;
+    EXPECT_EQ(slurp(png), "the old picture");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"err", "frame.png", "out"}));
 }
 
 }  // namespace
