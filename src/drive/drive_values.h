@@ -19,5 +19,7 @@ inline constexpr float kItemIconHeight = 6.3f;
 inline constexpr float kCrashShakeSeconds = 0.4f;
 inline constexpr Vec3 kCrashShake{0.06f, 0, 0.06f};
 inline constexpr int kCrashShakeVibrato = 30;
+// A step shorter than this (squared, on the board) does not turn the car's picture.
+inline constexpr float kLeastTurningStep = 1e-6f;
 
 }  // namespace game::drive_values

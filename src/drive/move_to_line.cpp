@@ -101,6 +101,7 @@ void moveToLine::resetCar() {
         car_index_ < static_cast<int>(gc->listOriginMaterialFinish.size()))
         if (auto* look = finish->getComponent<platform::Renderer>())
             look->material = gc->listOriginMaterialFinish[static_cast<size_t>(car_index_)];
+    if (car_model) car_model->setLocalRotation(Quat::identity());
     playFigure("idle");
     setFigureOrder(2);
     if (Effect_Home) Effect_Home->setActive(false);

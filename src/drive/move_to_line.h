@@ -40,6 +40,9 @@ class moveToLine : public Behaviour {
     int plane = 0;                            // layers that count as board ground
     float speed = 5;
     Vec3 save_target_pos;
+    // The car's picture, turned to the way it drives; the body keeps its start pose, and
+    // with it every contact.
+    Transform* car_model = nullptr;
 
     void awake() override;
     void start() override;

@@ -109,9 +109,14 @@ void moveToLine::MoveToHome() {
 }
 
 bool moveToLine::stepToTarget() {
-    Vec3 next = platform::moveTowards(transform().position(), save_target_pos,
-                                      speed * engine().time().deltaTime());
+    const Vec3 here = transform().position();
+    Vec3 next = platform::moveTowards(here, save_target_pos, speed * engine().time().deltaTime());
     transform().setPosition(next);
+    // So that the car never drives backwards, on its way home above all. The last sliver of
+    // a leg, which lands on the target, says nothing of the way it goes.
+    const Vec3 step{next.x - here.x, 0, next.z - here.z};
+    if (car_model && step.x * step.x + step.z * step.z > kLeastTurningStep)
+        car_model->setRotation(Quat::lookRotation(step));
     // Landed, not merely level with the target on one axis: a stroke straight along x or z
     // shares that coordinate with every one of its points.
     return next.x == save_target_pos.x && next.z == save_target_pos.z;

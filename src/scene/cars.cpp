@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/car_tags.h"
-#include "drive/car_facing.h"
 #include "drive/collider_car.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
@@ -78,6 +77,7 @@ void buildCar(GameObject& root, int k) {
 
     auto& drive = root.addComponent<moveToLine>();
     drive.Persion_Spine = &figure;
+    drive.car_model = &model.transform();
     drive.Effect_Home = &home;
     drive.groundCheck = &probe.transform();
     drive.plane = 1 << kBoardLayer;
@@ -85,7 +85,6 @@ void buildCar(GameObject& root, int k) {
     drive.listModelUse = {"car_" + std::to_string(k)};
 
     root.addComponent<Collider_car>().parent_car = &root;
-    root.addComponent<carFacing>().model = &model.transform();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/store_keys.h"
-#include "drive/car_facing.h"
 #include "drive/drawline.h"
 #include "drive/drive_game.h"
 #include "level/control_level.h"
@@ -204,7 +203,7 @@ TEST_F(DrivingTest, HomeWithTheBabyCompletesTheCarAndWinsTheLevel) {
 TEST_F(DrivingTest, ThePictureFacesTheWayTheCarDrivesWhileItsBodyKeepsItsPose) {
     startLevel(0);
     moveToLine& car = drive(0);
-    const Transform& body = *car.gameObject().getComponent<carFacing>()->model;
+    const Transform& body = *car.car_model;
     const Quat pose = car.transform().rotation();
     setRoute(0, {{0.6f, 0.8f}, {0.6f, 1.8f}});
     startDriving();
