@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "game_assembly.h"
 #include "platform/input/script_touch_source.h"
+#include "scene/game_assembly.h"
 
 namespace app {
+
+using game::scene::GameAssembly;
+using game::scene::GameOptions;
 
 // The game without a window, fingered by a script: what the tools and end-to-end runs use.
 class HeadlessGame final : public GameAssembly {

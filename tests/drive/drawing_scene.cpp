@@ -26,15 +26,23 @@ void DrawingScene::SetUp() {
     ASSERT_NE(store_, nullptr) << error;
     auto texts = readLevelFiles(fixtureLevels("drawing"), &error);
     ASSERT_TRUE(texts) << error;
-    engine_ = std::make_unique<platform::Engine>(1);
-    engine_->setStore(store_.get());
-    engine_->setAnalytics(&analytics_);
-    world_ = std::make_unique<platform::PhysicsWorld>(*engine_);
-    finger_ = std::make_unique<platform::ScriptTouchSource>(*engine_);
-    game_ = scene::buildGameScene(*engine_, *texts);
+    assembly_ = std::make_unique<scene::GameAssembly>();
+    assembly_->build(*texts, {.store = store_.get(),
+                              .analytics = &analytics_,
+                              .makeInput =
+                                  [this](platform::Engine& engine) {
+                                      auto finger =
+                                          std::make_unique<platform::ScriptTouchSource>(engine);
+                                      finger_ = finger.get();
+                                      return finger;
+                                  },
+                              .prepareScene =
+                                  [](scene::GameScene& game) {
+                                      if (game.level) game.level->real_maxlevel = 1;
+                                  }});
+    engine_ = &assembly_->engine();
+    game_ = assembly_->scene();
     ASSERT_NE(game_.controller, nullptr);
-    game_.level->real_maxlevel = 1;
-    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
     size_t before = analytics_.events().size();
     game_.controller->StartGameMode(0);
     ASSERT_TRUE(engine_->runUntil([&] { return analytics_.events().size() > before; }, 10));

@@ -10,8 +10,8 @@
 #include "platform/input/script_touch_source.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/physics/physics_world.h"
 #include "platform/storage/key_value_store.h"
+#include "scene/game_assembly.h"
 #include "scene/game_scene.h"
 
 namespace game {
@@ -54,9 +54,9 @@ class DrawingScene : public ::testing::Test {
     platform::log::Capture log_;
     std::unique_ptr<platform::KeyValueStore> store_;
     platform::MemoryAnalytics analytics_;
-    std::unique_ptr<platform::Engine> engine_;
-    std::unique_ptr<platform::PhysicsWorld> world_;
-    std::unique_ptr<platform::ScriptTouchSource> finger_;
+    std::unique_ptr<scene::GameAssembly> assembly_;
+    platform::Engine* engine_ = nullptr;
+    platform::ScriptTouchSource* finger_ = nullptr;
     scene::GameScene game_;
     Vec2 last_spot_;
 };

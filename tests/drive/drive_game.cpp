@@ -13,14 +13,10 @@ void DriveGame::launchDriving() {
     std::string error;
     auto texts = readLevelFiles(fixtureLevels("driving"), &error);
     ASSERT_TRUE(texts) << error;
-    engine_ = std::make_unique<platform::Engine>(1);
-    engine_->setStore(store_.get());
-    engine_->setAnalytics(&analytics_);
-    world_ = std::make_unique<platform::PhysicsWorld>(*engine_);
-    game_ = scene::buildGameScene(*engine_, *texts);
+    assemble(*texts, {.prepareScene = [](scene::GameScene& game) {
+        if (game.level) game.level->real_maxlevel = 2;
+    }});
     ASSERT_NE(game_.controller, nullptr);
-    game_.level->real_maxlevel = 2;
-    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
 }
 
 void DriveGame::startLevel(int mode) {

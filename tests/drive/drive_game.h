@@ -6,7 +6,6 @@
 
 #include "drive/move_to_line.h"
 #include "level/test_game.h"
-#include "platform/physics/physics_world.h"
 
 namespace game::testkit {
 
@@ -30,8 +29,6 @@ class DriveGame : public TestGame {
     int eventCount(const std::string& name) const;
     // Frames run until `done` holds; -1 when it never did within `max_frames`.
     int framesUntil(const std::function<bool()>& done, int max_frames);
-
-    std::unique_ptr<platform::PhysicsWorld> world_;
 };
 
 // The animation the car's riding figure plays.

@@ -11,16 +11,19 @@ void AttemptGame::launchAttempt() {
     std::string error;
     auto texts = readLevelFiles(fixtureLevels("attempt"), &error);
     ASSERT_TRUE(texts) << error;
-    engine_ = std::make_unique<platform::Engine>(1);
-    engine_->setStore(store_.get());
-    engine_->setAnalytics(&analytics_);
-    world_ = std::make_unique<platform::PhysicsWorld>(*engine_);
-    finger_ = std::make_unique<platform::ScriptTouchSource>(*engine_);
-    game_ = scene::buildGameScene(*engine_, *texts);
+    assemble(*texts, {.makeInput =
+                          [this](platform::Engine& engine) {
+                              auto finger = std::make_unique<platform::ScriptTouchSource>(engine);
+                              finger_ = finger.get();
+                              return finger;
+                          },
+                      .prepareScene =
+                          [](scene::GameScene& game) {
+                              if (!game.level) return;
+                              game.level->real_maxlevel = 2;
+                              game.level->real_maxlevel_newMode = 2;
+                          }});
     ASSERT_NE(game_.controller, nullptr);
-    game_.level->real_maxlevel = 2;
-    game_.level->real_maxlevel_newMode = 2;
-    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
     // The cars' ground probes need the board plane, laid 0.5 s after start.
     engine_->runFrames(36);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/board_point.h"
 #include "drive/drive_game.h"
 #include "platform/input/script_touch_source.h"
@@ -20,7 +18,7 @@ class AttemptGame : public DriveGame {
     // The finger on a board point for one physics step; it stays down.
     void touch(BoardPoint at, platform::TouchPhase phase);
 
-    std::unique_ptr<platform::ScriptTouchSource> finger_;
+    platform::ScriptTouchSource* finger_ = nullptr;  // owned by the game
 };
 
 }  // namespace game::testkit

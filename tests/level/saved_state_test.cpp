@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,7 +117,7 @@ class SavedFileTest : public TestGame {
         ASSERT_NE(store_, nullptr) << error;
     }
     void TearDown() override {
-        engine_.reset();
+        assembly_.reset();
         store_.reset();
         std::filesystem::remove_all(dir_);
     }
@@ -132,7 +132,7 @@ TEST_F(SavedFileTest, CoinsSurviveAStoreReopenedByTheNextLaunch) {
     game_.level->updateCoin(40);
     game_.level->updateCoin(-15);
 
-    engine_.reset();
+    assembly_.reset();
     store_ = platform::KeyValueStore::open(path, &error);
     ASSERT_NE(store_, nullptr) << error;
     common::resetForLaunch();
@@ -157,7 +157,7 @@ TEST_F(SavedFileTest, TroubleWithTheStoreIsShownToThePlayer) {
     EXPECT_EQ(store_->failureCount(), 1);
 
     // A damaged store put aside at opening is told of as the game opens.
-    engine_.reset();
+    assembly_.reset();
     store_.reset();
     std::fstream(path, std::ios::in | std::ios::out | std::ios::binary)
         .seekp(4096)

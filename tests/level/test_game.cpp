@@ -24,15 +24,22 @@ void TestGame::launch(const std::string& folder, std::optional<int> real_maxleve
     std::string error;
     auto texts = readLevelFiles(fixtureLevels(folder), &error);
     ASSERT_TRUE(texts) << error;
-    engine_ = std::make_unique<platform::Engine>(1);
-    engine_->setStore(store_.get());
-    engine_->setAnalytics(&analytics_);
-    game_ = scene::buildGameScene(*engine_, *texts);
+    assemble(*texts, {.physics = false, .prepareScene = [&](scene::GameScene& game) {
+                          if (real_maxlevel && game.level)
+                              game.level->real_maxlevel = *real_maxlevel;
+                      }});
     ASSERT_NE(game_.controller, nullptr);
     ASSERT_NE(game_.level, nullptr);
     ASSERT_NE(game_.ui, nullptr);
-    if (real_maxlevel) game_.level->real_maxlevel = *real_maxlevel;
-    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
+}
+
+void TestGame::assemble(const LevelTexts& levels, scene::GameServices services) {
+    services.store = store_.get();
+    services.analytics = &analytics_;
+    assembly_ = std::make_unique<scene::GameAssembly>();
+    assembly_->build(levels, services);
+    engine_ = &assembly_->engine();
+    game_ = assembly_->scene();
 }
 
 bool TestGame::startMode(int mode) {

@@ -13,6 +13,7 @@
 #include "platform/loop/engine.h"
 #include "platform/math/vec.h"
 #include "platform/storage/key_value_store.h"
+#include "scene/game_assembly.h"
 #include "scene/game_scene.h"
 
 namespace game::testkit {
@@ -30,6 +31,9 @@ class TestGame : public ::testing::Test {
     // started, the lobby is up). `real_maxlevel` is the number of normal-mode records of
     // the folder, as the scene must be set for its files; none keeps the shipped value.
     void launch(const std::string& folder = "basic", std::optional<int> real_maxlevel = 3);
+    // The game on the fixture's store and analytics sink from `levels`; `services` says
+    // what else it runs on. Sets engine_ and game_.
+    void assemble(const LevelTexts& levels, scene::GameServices services);
     // A lobby button, then frames until the new board is built; false if none was.
     bool startMode(int mode);
     // The level built again as next level and replay do.
@@ -45,7 +49,8 @@ class TestGame : public ::testing::Test {
     platform::log::Capture log_;
     std::unique_ptr<platform::KeyValueStore> store_;
     platform::MemoryAnalytics analytics_;
-    std::unique_ptr<platform::Engine> engine_;
+    std::unique_ptr<scene::GameAssembly> assembly_;
+    platform::Engine* engine_ = nullptr;
     scene::GameScene game_;
 };
 

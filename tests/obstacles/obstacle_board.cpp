@@ -33,14 +33,11 @@ std::vector<ResetEvent> resetEvents() {
 }
 
 void ObstacleBoard::build(const ObstacleRecord& record) {
-    engine_ = std::make_unique<platform::Engine>(1);
-    engine_->setStore(store_.get());
-    engine_->setAnalytics(&analytics_);
-    world_ = std::make_unique<platform::PhysicsWorld>(*engine_);
-    game_ = scene::buildGameScene(*engine_, {levelText(record, false), levelText(record, true)});
+    assemble({levelText(record, false), levelText(record, true)},
+             {.prepareScene = [](scene::GameScene& game) {
+                 if (game.level) game.level->real_maxlevel = 1;
+             }});
     ASSERT_NE(game_.controller, nullptr);
-    game_.level->real_maxlevel = 1;
-    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
     // The board plane, which the car's ground probe looks for, is laid 0.5 s after start.
     runSeconds(0.6);
     ASSERT_TRUE(startMode(0));

@@ -16,15 +16,12 @@ void PickupGame::startPickupLevel(int mode, int record, const std::string& folde
     std::string error;
     auto texts = readLevelFiles(folder.empty() ? fixtureLevels("pickups") : folder, &error);
     ASSERT_TRUE(texts) << error;
-    engine_ = std::make_unique<platform::Engine>(1);
-    engine_->setStore(store_.get());
-    engine_->setAnalytics(&analytics_);
-    world_ = std::make_unique<platform::PhysicsWorld>(*engine_);
-    game_ = scene::buildGameScene(*engine_, *texts);
+    assemble(*texts, {.prepareScene = [&](scene::GameScene& game) {
+        if (!game.level) return;
+        game.level->real_maxlevel = records;
+        game.level->real_maxlevel_newMode = records;
+    }});
     ASSERT_NE(game_.controller, nullptr);
-    game_.level->real_maxlevel = records;
-    game_.level->real_maxlevel_newMode = records;
-    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
     // The cars' ground probes need the board plane, laid 0.5 s after start.
     engine_->runFrames(36);
     ASSERT_TRUE(startMode(mode));

@@ -1,10 +1,9 @@
-#include "game_assembly.h"
+#include "scene/game_assembly.h"
 
-#include "level/level_files.h"
 #include "platform/ui/ui_system.h"
 #include "scene/looks/looks.h"
 
-namespace app {
+namespace game::scene {
 
 GameAssembly::~GameAssembly() {
     if (engine_) engine_->setRenderer(nullptr);
@@ -13,9 +12,8 @@ GameAssembly::~GameAssembly() {
 bool GameAssembly::assemble(const GameOptions& options,
                             const std::function<void(platform::KeyValueStore&)>& prepareStore,
                             const MakeInput& makeInput, std::string* error) {
-    std::string data_dir =
-        options.data_dir.empty() ? game::defaultLevelDirectory() : options.data_dir;
-    auto levels = game::readLevelFiles(data_dir, error);
+    std::string data_dir = options.data_dir.empty() ? defaultLevelDirectory() : options.data_dir;
+    auto levels = readLevelFiles(data_dir, error);
     if (!levels) return false;
     store_ = platform::KeyValueStore::open(options.store_path, error, options.store_opening);
     if (!store_) return false;
@@ -24,29 +22,37 @@ bool GameAssembly::assemble(const GameOptions& options,
         *error = store_->lastFailure();
         return false;
     }
-
-    engine_ = std::make_unique<platform::Engine>(options.seed);
-    engine_->setStore(store_.get());
+    platform::Analytics* analytics = &analytics_;
     if (options.log_events) {
         logged_analytics_ = std::make_unique<platform::LoggedAnalytics>(analytics_);
-        engine_->setAnalytics(logged_analytics_.get());
-    } else {
-        engine_->setAnalytics(&analytics_);
+        analytics = logged_analytics_.get();
     }
-    if (options.sound) {
+    build(*levels, {.store = store_.get(),
+                    .analytics = analytics,
+                    .seed = options.seed,
+                    .sound = options.sound,
+                    .makeInput = makeInput});
+    return true;
+}
+
+void GameAssembly::build(const LevelTexts& levels, const GameServices& services) {
+    engine_ = std::make_unique<platform::Engine>(services.seed);
+    engine_->setStore(services.store);
+    engine_->setAnalytics(services.analytics ? services.analytics : &analytics_);
+    if (services.sound) {
         audio_ = platform::createAudioBackend(platform::AudioBackendKind::SdlMixer);
         engine_->setAudio(audio_.get());
     }
-    physics_ = std::make_unique<platform::PhysicsWorld>(*engine_);
-    input_ = makeInput(*engine_);
-    scene_ = game::scene::buildGameScene(*engine_, *levels);
+    if (services.physics) physics_ = std::make_unique<platform::PhysicsWorld>(*engine_);
+    if (services.makeInput) input_ = services.makeInput(*engine_);
+    scene_ = buildGameScene(*engine_, levels);
+    if (services.prepareScene) services.prepareScene(scene_);
     engine_->runFrame(platform::Engine::kHeadlessFrameTime);
-    return true;
 }
 
 platform::SceneRenderer& GameAssembly::drawTo(platform::RenderTarget& target) {
     renderer_ = std::make_unique<platform::SceneRenderer>(target);
-    game::scene::registerLooks(renderer_->looks());
+    registerLooks(renderer_->looks());
     renderer_->setOverlay(platform::drawCanvases);
     engine_->setRenderer(renderer_.get());
     return *renderer_;
@@ -64,4 +70,4 @@ bool GameAssembly::runUntilBoardBuilt(int max_frames) {
         max_frames);
 }
 
-}  // namespace app
+}  // namespace game::scene

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "level/level_files.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/cloud/analytics.h"
 #include "platform/loop/engine.h"
@@ -14,7 +16,7 @@
 #include "platform/storage/key_value_store.h"
 #include "scene/game_scene.h"
 
-namespace app {
+namespace game::scene {
 
 // Where a run takes its files from.
 struct GameOptions {
@@ -26,21 +28,40 @@ struct GameOptions {
     bool log_events = false;  // every analytics event also as a log line
 };
 
+using MakeInput = std::function<std::unique_ptr<platform::InputSystem>(platform::Engine&)>;
+
+// What the game runs on once its level files are read. The store and the analytics sink are
+// borrowed and must outlive the game.
+struct GameServices {
+    platform::KeyValueStore* store = nullptr;
+    platform::Analytics* analytics = nullptr;
+    std::uint64_t seed = 1;
+    bool physics = true;
+    bool sound = false;
+    MakeInput makeInput = nullptr;  // none: no touch source
+    // Runs on the built scene before its first frame, for settings a fixture changes.
+    std::function<void(GameScene&)> prepareScene = nullptr;
+};
+
 // The whole game, however it is shown: store, level files, engine with physics, an input
 // source, the scene and an in-memory analytics sink; and, once asked for, the renderer.
-// The headless tools and the window differ only in their input source and render target.
+// The headless tools, the window and the test fixtures differ only in their input source,
+// render target and files.
 class GameAssembly {
   public:
-    using MakeInput = std::function<std::unique_ptr<platform::InputSystem>(platform::Engine&)>;
-
+    GameAssembly() = default;
     GameAssembly(const GameAssembly&) = delete;
     GameAssembly& operator=(const GameAssembly&) = delete;
     virtual ~GameAssembly();
 
+    // Makes the engine, the physics world, the input source and the scene from `levels`,
+    // then runs one frame: every component has started and the lobby is up.
+    void build(const LevelTexts& levels, const GameServices& services);
+
     platform::Engine& engine() { return *engine_; }
-    game::scene::GameScene& scene() { return scene_; }
+    GameScene& scene() { return scene_; }
     platform::MemoryAnalytics& analytics() { return analytics_; }
-    platform::KeyValueStore& store() { return *store_; }
+    platform::KeyValueStore& store() { return engine_->store(); }
     // Runs frames until the board of the current level is built.
     bool runUntilBoardBuilt(int max_frames = 600);
 
@@ -49,11 +70,9 @@ class GameAssembly {
     platform::SceneRenderer& drawTo(platform::RenderTarget& target);
 
   protected:
-    GameAssembly() = default;
     // Stops with a message naming the path when a level file or the store cannot be used.
     // `prepareStore` runs on the opened store before any component reads it; a write of
-    // it that fails stops the run too, since the game would play the wrong level. Ends with one
-    // frame run: every component has started and the lobby is up.
+    // it that fails stops the run too, since the game would play the wrong level.
     bool assemble(const GameOptions& options,
                   const std::function<void(platform::KeyValueStore&)>& prepareStore,
                   const MakeInput& makeInput, std::string* error);
@@ -68,7 +87,7 @@ class GameAssembly {
     std::unique_ptr<platform::PhysicsWorld> physics_;
     std::unique_ptr<platform::InputSystem> input_;
     std::unique_ptr<platform::SceneRenderer> renderer_;
-    game::scene::GameScene scene_;
+    GameScene scene_;
 };
 
-}  // namespace app
+}  // namespace game::scene
