@@ -111,8 +111,23 @@ int main(int argc, char** argv) {
         ->required()
         ->transform(app::decimalNumber(0.0, 3600.0));
     shot->add_option("--out", shot_args.out, "the PNG file to write")->required();
-    shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
-    shot->add_flag("--lobby", shot_args.lobby, "the lobby as the game opens, instead of a level");
+    auto* size =
+        shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
+    auto* lobby = shot->add_flag("--lobby", shot_args.lobby,
+                                 "the lobby as the game opens, instead of a level");
+    shot->add_option("--screen", shot_args.screen,
+                     "a screen of its own size instead of a level: collection (every outfit, "
+                     "house and family at shop size)")
+        ->check(CLI::IsMember({"collection"}))
+        ->excludes(size)
+        ->excludes(lobby);
+    // A screen needs neither a level nor a moment; everything else does.
+    for (const char* name : {"--mode", "--level", "--at"}) shot->get_option(name)->required(false);
+    shot->callback([&] {
+        if (!shot_args.screen.empty()) return;
+        for (const char* name : {"--mode", "--level", "--at"})
+            if (shot->count(name) == 0) throw CLI::RequiredError(name);
+    });
 
     auto* validate =
         cli.add_subcommand("validate-levels", "win every record with its stored solution");

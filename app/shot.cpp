@@ -9,6 +9,7 @@
 #include "headless_game.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
+#include "scene/collection_sheet.h"
 
 namespace app {
 
@@ -76,6 +77,29 @@ std::optional<std::string> outPathProblem(const std::string& out, const std::str
     return std::nullopt;
 }
 
+int drawScreen(const ShotArgs& args) {
+    if (auto problem = outPathProblem(args.out)) {
+        std::fprintf(stderr, "toytrails: %s\n", problem->c_str());
+        return 2;
+    }
+    platform::Vec2 size = game::scene::collectionSheetLayout().size;
+    int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    std::string error;
+    try {
+        platform::OffscreenTarget target(width, height);
+        game::scene::drawCollectionSheet(target);
+        if (!target.savePng(args.out, &error)) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "toytrails: %s\n", e.what());
+        return 1;
+    }
+    std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), width, height, args.screen.c_str());
+    return 0;
+}
+
 }  // namespace
 
 std::optional<std::pair<int, int>> parseShotSize(std::string_view text) {
@@ -88,6 +112,7 @@ std::optional<std::pair<int, int>> parseShotSize(std::string_view text) {
 }
 
 int takeShot(const GameOptions& options, const ShotArgs& args) {
+    if (!args.screen.empty()) return drawScreen(args);
     auto size = parseShotSize(args.size);
     if (!size) {
         std::fprintf(stderr,

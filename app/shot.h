@@ -15,6 +15,7 @@ struct ShotArgs {
     std::string out;
     std::string size = "540x960";
     bool lobby = false;  // the lobby as the game opens, with no attempt
+    std::string screen;  // a screen drawn on its own ("collection"), with no game
 };
 
 inline constexpr int kMaxShotSide = 8192;

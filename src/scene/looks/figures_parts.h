@@ -71,9 +71,45 @@ enum class Hat {
     Cat,
     Bear,
     Flower,
-    Sun
+    Sun,
+    Propeller,
+    Bandana,
+    Beret,
+    Helmet,
+    Dino,
+    Chef,
+    Headphones,
+    Unicorn
 };
 enum class Pattern { Plain, Stripes, Dots, Star, Hearts, Buttons, Belt, Zip };
+// What a baby holds or wears besides its clothes: held ones sit in the raised right hand
+// or the lowered left one.
+enum class Accessory {
+    None,
+    Pacifier,
+    Rattle,
+    Balloon,
+    Scarf,
+    Lollipop,
+    Bell,
+    Glasses,
+    Bottle,
+    Pinwheel,
+    Duck,
+    Flag,
+    Bowtie,
+    Wand,
+    Bucket,
+    CandyCane,
+    Sparkler,
+    Teddy,
+    Bib,
+    Drum,
+    Umbrella,
+    Cookie
+};
+
+inline constexpr Color kSkin = Color::rgb(250, 214, 180);
 
 struct Outfit {
     Color top, bottom;
@@ -85,15 +121,34 @@ struct Outfit {
     Color cape{0, 0, 0, 0};
     bool beard = false;
     bool mask = false;
+    bool hood = false;  // the hat is a hood framing the face
+    Accessory accessory = Accessory::None;
+    Color accessory_color{1, 1, 1, 1};
+    Color skin = kSkin;
 };
 
-extern const Color kSkin;
 extern const Color kInk;
+
+// A baby's outfit by the animation it plays, "1" to "21"; anything else wears the first.
+const Outfit& babyOutfit(std::string_view animation);
 
 void drawPerson(const Sketch& s, const Build& build, const Outfit& outfit, const Pose& pose);
 // A swaddled baby held at `centre`.
 void drawBundle(const Sketch& s, Vec2 centre, float size);
 void drawHat(const Sketch& s, Hat hat, Vec2 head, float r, Color color);
+// The back of a hood, behind the head, and its rim around the face.
+void drawHoodBack(const Sketch& s, Vec2 head, float r, Color color);
+void drawHoodRim(const Sketch& s, Vec2 head, float r, Color color);
+// Where a person's hands and body ended up, for what it holds or wears.
+struct Holds {
+    Vec2 head;
+    float r;
+    Vec2 neck;
+    float neck_half;
+    Vec2 hands[2];  // left, right
+    float hand;     // a hand's radius
+};
+void drawAccessory(const Sketch& s, Accessory accessory, Color color, const Holds& at);
 void drawPattern(const Sketch& s, Pattern pattern, Vec2 centre, Vec2 half, Color color);
 
 // The figure looks by kind.

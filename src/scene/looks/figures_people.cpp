@@ -1,5 +1,4 @@
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "scene/looks/figures.h"
@@ -60,67 +59,6 @@ Build slim(Build b) {
 Build seated(Build b) {
     b.legs = false;
     return b;
-}
-
-// The 21 outfits, by animation number. Each has a colour of its own; the themed three
-// (15, 16, 17) dress for their season.
-const std::array<Outfit, 21>& babyOutfits() {
-    using C = Color;
-    static const std::array<Outfit, 21> outfits = {{
-        {C::rgb(130, 190, 240), C::rgb(90, 140, 200)},
-        {C::rgb(245, 160, 190), C::rgb(220, 120, 160), Pattern::Dots, kWhite, Hat::Bow,
-         C::rgb(230, 60, 110)},
-        {C::rgb(250, 220, 80), C::rgb(230, 170, 50), Pattern::Stripes, C::rgb(240, 140, 40),
-         Hat::Cap, C::rgb(60, 110, 210)},
-        {C::rgb(120, 200, 110), C::rgb(80, 150, 80), Pattern::Star, C::rgb(250, 230, 90),
-         Hat::Beanie, C::rgb(70, 160, 80)},
-        {C::rgb(200, 170, 235), C::rgb(160, 130, 210), Pattern::Hearts, C::rgb(245, 120, 170),
-         Hat::Bunny, C::rgb(245, 245, 250)},
-        {C::rgb(250, 160, 80), C::rgb(220, 120, 50), Pattern::Buttons, C::rgb(120, 70, 40),
-         Hat::Cat, C::rgb(240, 150, 70)},
-        {C::rgb(60, 180, 180), C::rgb(40, 130, 140), Pattern::Stripes, kWhite, Hat::Sun,
-         C::rgb(235, 210, 140)},
-        {C::rgb(225, 70, 70), C::rgb(180, 50, 55), Pattern::Dots, kWhite, Hat::Bear,
-         C::rgb(150, 100, 60)},
-        {C::rgb(50, 70, 140), C::rgb(35, 50, 110), Pattern::Star, kWhite, Hat::Cap,
-         C::rgb(220, 60, 60)},
-        {C::rgb(170, 235, 200), C::rgb(120, 200, 160), Pattern::Plain, kWhite, Hat::Flower,
-         C::rgb(250, 120, 160)},
-        {C::rgb(165, 115, 75), C::rgb(130, 90, 55), Pattern::Belt, C::rgb(90, 60, 40), Hat::Bear,
-         C::rgb(165, 115, 75)},
-        {C::rgb(245, 245, 250), C::rgb(60, 90, 170), Pattern::Stripes, C::rgb(60, 90, 170),
-         Hat::Cap, C::rgb(245, 245, 250)},
-        {C::rgb(160, 165, 175), C::rgb(120, 125, 135), Pattern::Dots, C::rgb(250, 220, 80),
-         Hat::Beanie, C::rgb(230, 90, 90)},
-        {C::rgb(240, 190, 60), C::rgb(200, 150, 40), Pattern::Star, kWhite, Hat::Crown,
-         C::rgb(250, 210, 70)},
-        {C::rgb(245, 130, 30), C::rgb(60, 40, 70), Pattern::Stripes, C::rgb(200, 90, 20),
-         Hat::Witch, C::rgb(70, 40, 90)},
-        {C::rgb(215, 40, 50), C::rgb(180, 30, 40), Pattern::Belt, C::rgb(40, 30, 30), Hat::Santa,
-         C::rgb(215, 40, 50)},
-        {C::rgb(30, 30, 45), C::rgb(20, 20, 30), Pattern::Star, C::rgb(250, 205, 60), Hat::Party,
-         C::rgb(230, 60, 160)},
-        {C::rgb(140, 70, 170), C::rgb(100, 50, 130), Pattern::Hearts, C::rgb(250, 190, 230),
-         Hat::Crown, C::rgb(210, 215, 225)},
-        {C::rgb(180, 220, 60), C::rgb(130, 170, 40), Pattern::Zip, C::rgb(60, 80, 30), Hat::Cap,
-         C::rgb(60, 140, 60)},
-        {C::rgb(250, 130, 110), C::rgb(220, 100, 90), Pattern::Buttons, kWhite, Hat::Bow,
-         C::rgb(250, 220, 90)},
-        {C::rgb(90, 220, 230), C::rgb(60, 180, 200), Pattern::Dots, C::rgb(30, 110, 160),
-         Hat::Bunny, C::rgb(250, 250, 250)},
-    }};
-    return outfits;
-}
-
-// "1" to "21"; anything else wears the first outfit.
-const Outfit& babyOutfit(std::string_view animation) {
-    int number = 0;
-    auto [end, error] =
-        std::from_chars(animation.data(), animation.data() + animation.size(), number);
-    bool whole = error == std::errc() && end == animation.data() + animation.size();
-    const auto& outfits = babyOutfits();
-    if (!whole || number < 1 || number > static_cast<int>(outfits.size())) return outfits[0];
-    return outfits[static_cast<size_t>(number - 1)];
 }
 
 // A baby plays its outfit on a loop: it bobs and waves.

@@ -5,7 +5,6 @@
 
 namespace game::scene::looks {
 
-const Color kSkin = Color::rgb(250, 214, 180);
 const Color kInk = Color::rgb(45, 35, 40);
 
 namespace {
@@ -122,89 +121,6 @@ void drawPattern(const Sketch& s, Pattern pattern, Vec2 c, Vec2 h, Color color) 
     }
 }
 
-void drawHat(const Sketch& s, Hat hat, Vec2 h, float r, Color color) {
-    auto at = [&](float x, float y) { return Vec2{h.x + x * r, h.y + y * r}; };
-    Color dark = shade(color, 0.75f);
-    switch (hat) {
-        case Hat::None:
-            break;
-        case Hat::Cap:
-            s.ellipse(at(0, 0.72f), {r * 0.95f, r * 0.45f}, color);
-            s.rect(at(0.3f, 0.4f), {r * 0.9f, r * 0.1f}, dark);
-            s.circle(at(0, 1.15f), r * 0.1f, dark);
-            break;
-        case Hat::Beanie:
-            s.ellipse(at(0, 0.72f), {r * 1.0f, r * 0.5f}, color);
-            s.rect(at(0, 0.42f), {r * 1.02f, r * 0.14f}, dark);
-            s.circle(at(0, 1.25f), r * 0.24f, tint(color, 0.7f));
-            break;
-        case Hat::Witch:
-            s.ellipse(at(0, 0.7f), {r * 1.5f, r * 0.22f}, color);
-            s.polygon({at(-0.75f, 0.7f), at(0.75f, 0.7f), at(0.35f, 1.9f)}, color);
-            s.rect(at(0, 0.86f), {r * 0.7f, r * 0.1f}, Color::rgb(240, 130, 30));
-            break;
-        case Hat::Santa:
-            s.polygon({at(-0.9f, 0.55f), at(0.9f, 0.55f), at(1.05f, 1.55f)}, color);
-            s.roundedRect(at(0, 0.6f), {r * 1.0f, r * 0.18f}, r * 0.12f, kWhite);
-            s.circle(at(1.05f, 1.55f), r * 0.22f, kWhite);
-            break;
-        case Hat::Party:
-            s.polygon({at(-0.6f, 0.7f), at(0.6f, 0.7f), at(0, 1.85f)}, color);
-            s.polygon({at(-0.42f, 1.05f), at(0.42f, 1.05f), at(0.3f, 1.3f), at(-0.3f, 1.3f)},
-                      kWhite);
-            s.star(at(0, 1.85f), 5, r * 0.08f, r * 0.2f, kPi / 2, kGold);
-            break;
-        case Hat::Crown:
-            s.rect(at(0, 0.82f), {r * 0.7f, r * 0.16f}, color);
-            for (float x : {-0.52f, 0.0f, 0.52f})
-                s.polygon({at(x - 0.18f, 0.95f), at(x + 0.18f, 0.95f), at(x, 1.38f)}, color);
-            s.circle(at(0, 0.82f), r * 0.1f, Color::rgb(220, 40, 80));
-            break;
-        case Hat::Bow:
-            for (float side : {-1.0f, 1.0f})
-                s.polygon({at(0.55f, 0.8f), at(0.55f + side * 0.45f, 1.1f),
-                           at(0.55f + side * 0.45f, 0.5f)},
-                          color);
-            s.circle(at(0.55f, 0.8f), r * 0.13f, dark);
-            break;
-        case Hat::Bunny:
-            for (float side : {-1.0f, 1.0f}) {
-                s.ellipse(at(side * 0.42f, 1.45f), {r * 0.22f, r * 0.62f}, color, -side * 0.2f);
-                s.ellipse(at(side * 0.42f, 1.45f), {r * 0.1f, r * 0.45f}, Color::rgb(250, 170, 190),
-                          -side * 0.2f);
-            }
-            break;
-        case Hat::Cat:
-            for (float side : {-1.0f, 1.0f}) {
-                s.polygon(
-                    {at(side * 0.92f, 0.4f), at(side * 0.28f, 0.86f), at(side * 0.85f, 1.28f)},
-                    color);
-                s.polygon({at(side * 0.8f, 0.58f), at(side * 0.45f, 0.84f), at(side * 0.8f, 1.08f)},
-                          Color::rgb(250, 170, 190));
-            }
-            break;
-        case Hat::Bear:
-            for (float side : {-1.0f, 1.0f}) {
-                s.circle(at(side * 0.72f, 0.76f), r * 0.32f, color);
-                s.circle(at(side * 0.72f, 0.76f), r * 0.16f, tint(color, 0.5f));
-            }
-            break;
-        case Hat::Flower:
-            for (int k = 0; k < 5; ++k) {
-                float a = 2 * kPi * static_cast<float>(k) / 5;
-                s.circle(at(0.6f + std::cos(a) * 0.22f, 0.78f + std::sin(a) * 0.22f), r * 0.17f,
-                         color);
-            }
-            s.circle(at(0.6f, 0.78f), r * 0.14f, kGold);
-            break;
-        case Hat::Sun:
-            s.ellipse(at(0, 0.62f), {r * 1.6f, r * 0.26f}, color);
-            s.ellipse(at(0, 0.88f), {r * 0.75f, r * 0.42f}, color);
-            s.rect(at(0, 0.72f), {r * 0.74f, r * 0.09f}, Color::rgb(230, 90, 90));
-            break;
-    }
-}
-
 void drawBundle(const Sketch& s, Vec2 centre, float size) {
     s.ellipse(centre, {size, size * 0.68f}, Color::rgb(250, 235, 215));
     s.ellipse({centre.x + size * 0.2f, centre.y - size * 0.05f}, {size * 0.6f, size * 0.42f},
@@ -234,18 +150,32 @@ void drawPerson(const Sketch& s, const Build& b, const Outfit& o, const Pose& po
     drawPattern(s, o.pattern, torso, b.torso_half, o.pattern_color);
     if (pose.carrying)
         drawBundle(s, {torso.x, torso.y + b.torso_half.y * 0.1f}, b.torso_half.x * 1.05f);
+    Holds holds{.head = head,
+                .r = r,
+                .neck = {torso.x, torso.y + b.torso_half.y * 0.85f},
+                .neck_half = b.torso_half.x * 0.8f,
+                .hands = {},
+                .hand = b.arm_width * 0.62f};
     for (int k = 0; k < 2; ++k) {
         float side = k == 0 ? -1.0f : 1.0f;
         Vec2 shoulder{pose.sway + side * b.shoulder.x, b.shoulder.y + lift};
         Vec2 hand = limb(s, side, shoulder, pose.arms[k], b.upper_arm, b.forearm, b.arm_width,
                          shade(o.top, 0.88f));
-        s.circle(hand, b.arm_width * 0.62f, kSkin);
+        s.circle(hand, holds.hand, o.skin);
+        holds.hands[k] = hand;
     }
-    if (o.hair.a > 0) s.ellipse({head.x, head.y + r * 0.32f}, {r * 1.1f, r * 0.85f}, o.hair);
-    s.circle(head, r, kSkin);
+    if (o.hood)
+        drawHoodBack(s, head, r, o.hat_color);
+    else if (o.hair.a > 0)
+        s.ellipse({head.x, head.y + r * 0.32f}, {r * 1.1f, r * 0.85f}, o.hair);
+    s.circle(head, r, o.skin);
+    if (o.hair.a > 0 && o.hat == Hat::None)  // a curl on top
+        s.ring({head.x + r * 0.1f, head.y + r * 1.12f}, r * 0.1f, r * 0.22f, o.hair);
     if (o.beard) s.ellipse({head.x, head.y - r * 0.6f}, {r * 0.85f, r * 0.55f}, kWhite);
+    if (o.hood) drawHoodRim(s, head, r, o.hat_color);
     drawHat(s, o.hat, head, r, o.hat_color);
     face(s, head, r, pose, o.mask);
+    drawAccessory(s, o.accessory, o.accessory_color, holds);
 }
 
 }  // namespace game::scene::looks
