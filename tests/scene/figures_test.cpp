@@ -25,6 +25,13 @@ struct Kind {
     std::vector<std::string> animations;
 };
 
+// Every outfit, since each holds and wears something of its own.
+std::vector<std::string> everyOutfit() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 21; ++n) names.push_back(std::to_string(n));
+    return names;
+}
+
 const std::vector<Kind>& kinds() {
     static const std::vector<Kind> all = {
         {FigureKind::Parent, 0.3f, {"idle", "run", "hugwalk", "victory", "cry"}},
@@ -32,7 +39,7 @@ const std::vector<Kind>& kinds() {
         {FigureKind::Boss, 0.3f, {"idle", "run"}},
         {FigureKind::Thief, 0.3f, {"idle", "run", "victory", "hugwalk", "cry"}},
         {FigureKind::Dog, 0.6f, {"idle", "run"}},
-        {FigureKind::Baby, 0.4f, {"1", "7", "14", "15", "16", "17", "21"}},
+        {FigureKind::Baby, 0.4f, everyOutfit()},
     };
     return all;
 }
