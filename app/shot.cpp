@@ -77,27 +77,10 @@ std::optional<std::string> outPathProblem(const std::string& out, const std::str
     return std::nullopt;
 }
 
-int drawScreen(const ShotArgs& args) {
-    if (auto problem = outPathProblem(args.out)) {
-        std::fprintf(stderr, "toytrails: %s\n", problem->c_str());
-        return 2;
-    }
+// A screen drawn on its own comes in its own size.
+std::optional<std::pair<int, int>> screenSize() {
     platform::Vec2 size = game::scene::collectionSheetLayout().size;
-    int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-    std::string error;
-    try {
-        platform::OffscreenTarget target(width, height);
-        game::scene::drawCollectionSheet(target);
-        if (!target.savePng(args.out, &error)) {
-            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
-            return 2;
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "toytrails: %s\n", e.what());
-        return 1;
-    }
-    std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), width, height, args.screen.c_str());
-    return 0;
+    return std::pair{static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
 }  // namespace
@@ -112,8 +95,7 @@ std::optional<std::pair<int, int>> parseShotSize(std::string_view text) {
 }
 
 int takeShot(const GameOptions& options, const ShotArgs& args) {
-    if (!args.screen.empty()) return drawScreen(args);
-    auto size = parseShotSize(args.size);
+    auto size = args.screen.empty() ? parseShotSize(args.size) : screenSize();
     if (!size) {
         std::fprintf(stderr,
                      "toytrails: bad --size \"%s\": expected WIDTHxHEIGHT, each 1 to %d pixels\n",
@@ -138,6 +120,16 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "toytrails: %s\n", e.what());
         return 1;
+    }
+    if (!args.screen.empty()) {
+        game::scene::drawCollectionSheet(*target);
+        if (!target->savePng(args.out, &error)) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
+                    args.screen.c_str());
+        return 0;
     }
     if (args.lobby) {
         auto game = HeadlessGame::start(options, {}, &error);

@@ -1,6 +1,5 @@
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "scene/looks/figures_parts.h"
 
@@ -8,9 +7,6 @@ namespace game::scene::looks {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-const Color kWhite{1, 1, 1, 1};
-const Color kGold = Color::rgb(250, 200, 60);
 const Color kStick = Color::rgb(150, 105, 70);
 
 // A stick held upright in the raised hand; returns its top.

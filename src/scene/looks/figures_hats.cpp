@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 
 #include "scene/looks/figures_parts.h"
 
@@ -7,9 +6,6 @@ namespace game::scene::looks {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-const Color kWhite{1, 1, 1, 1};
-const Color kGold = Color::rgb(250, 200, 60);
 const Color kPink = Color::rgb(250, 170, 190);
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace game::scene::looks {
 namespace {
 
 using C = Color;
-const C kWhite{1, 1, 1, 1};
 const C kBrownHair = C::rgb(120, 75, 40);
 const C kBlondeHair = C::rgb(245, 205, 100);
 const C kBlackHair = C::rgb(45, 35, 35);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <numbers>
 #include <string_view>
 
 #include "platform/render/look.h"
@@ -110,6 +111,10 @@ enum class Accessory {
 };
 
 inline constexpr Color kSkin = Color::rgb(250, 214, 180);
+// What the figure pieces share.
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kGold = Color::rgb(250, 200, 60);
 
 struct Outfit {
     Color top, bottom;

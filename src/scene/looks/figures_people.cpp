@@ -8,7 +8,6 @@ namespace game::scene::looks {
 
 namespace {
 
-const Color kWhite{1, 1, 1, 1};
 const Color kNone{0, 0, 0, 0};
 
 constexpr Build kAdult{.head_radius = 0.1f,

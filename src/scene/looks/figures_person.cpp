@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 
 #include "scene/looks/figures_parts.h"
 
@@ -9,9 +8,6 @@ const Color kInk = Color::rgb(45, 35, 40);
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-const Color kWhite{1, 1, 1, 1};
-const Color kGold = Color::rgb(250, 200, 60);
 const Color kTear = Color::rgb(120, 190, 250);
 // How far out past the eyes the tears of a crying figure fly (within kCryingHalf).
 constexpr float kTearsReach = 0.75f;
