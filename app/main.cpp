@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
             "in memory unless --write-store");
         sub.add_option("--seed", options.seed, "seed of the random source")
             ->transform(app::decimalUnsigned());
+        sub.add_option("--ads", options.ads_path, "settings of the test ad network (JSON)");
         return store;
     };
     // A tool sets the level counters it is asked for and saves what the attempt wins: on the

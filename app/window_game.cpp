@@ -65,6 +65,7 @@ int playInWindow(const GameOptions& options) {
     device.target_frame_rate = game->engine().device().target_frame_rate;
     device.never_sleep = game->engine().device().never_sleep;
     game->engine().setDevice(&device);
+    game->ads().setPlayerPresent(true);
     game->drawTo(*window);
     game::GameController& gc = *game->scene().controller;
     // A lobby without buttons is no way in: then play goes straight to the saved

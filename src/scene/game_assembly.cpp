@@ -27,11 +27,14 @@ bool GameAssembly::assemble(const GameOptions& options,
         logged_analytics_ = std::make_unique<platform::LoggedAnalytics>(analytics_);
         analytics = logged_analytics_.get();
     }
-    build(*levels, {.store = store_.get(),
-                    .analytics = analytics,
-                    .seed = options.seed,
-                    .sound = options.sound,
-                    .makeInput = makeInput});
+    build(*levels,
+          {.store = store_.get(),
+           .analytics = analytics,
+           .seed = options.seed,
+           .sound = options.sound,
+           .makeInput = makeInput,
+           .ads = options.ads_path.empty() ? platform::TestAdSettings{}
+                                           : platform::readTestAdSettings(options.ads_path)});
     return true;
 }
 
@@ -39,6 +42,8 @@ void GameAssembly::build(const LevelTexts& levels, const GameServices& services)
     engine_ = std::make_unique<platform::Engine>(services.seed);
     engine_->setStore(services.store);
     engine_->setAnalytics(services.analytics ? services.analytics : &analytics_);
+    ads_ = std::make_unique<platform::TestAdNetwork>(services.ads);
+    engine_->setAds(ads_.get());
     if (services.sound) {
         audio_ = platform::createAudioBackend(platform::AudioBackendKind::SdlMixer);
         engine_->setAudio(audio_.get());
@@ -53,7 +58,11 @@ void GameAssembly::build(const LevelTexts& levels, const GameServices& services)
 platform::SceneRenderer& GameAssembly::drawTo(platform::RenderTarget& target) {
     renderer_ = std::make_unique<platform::SceneRenderer>(target);
     registerLooks(renderer_->looks());
-    renderer_->setOverlay(platform::drawCanvases);
+    // The advertisements cover everything, the screens included.
+    renderer_->setOverlay([ads = ads_.get()](platform::Painter& painter, platform::Scene& scene) {
+        platform::drawCanvases(painter, scene);
+        ads->draw(painter);
+    });
     engine_->setRenderer(renderer_.get());
     return *renderer_;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "level/level_files.h"
+#include "platform/ads/test_ad_network.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/cloud/analytics.h"
 #include "platform/loop/engine.h"
@@ -26,6 +27,7 @@ struct GameOptions {
     std::uint64_t seed = 1;
     bool sound = false;       // through the sound device; otherwise nothing is heard
     bool log_events = false;  // every analytics event also as a log line
+    std::string ads_path;     // the test ad network's settings file; empty: built-in settings
 };
 
 using MakeInput = std::function<std::unique_ptr<platform::InputSystem>(platform::Engine&)>;
@@ -38,7 +40,8 @@ struct GameServices {
     std::uint64_t seed = 1;
     bool physics = true;
     bool sound = false;
-    MakeInput makeInput = nullptr;  // none: no touch source
+    MakeInput makeInput = nullptr;      // none: no touch source
+    platform::TestAdSettings ads = {};  // how the ads SDK, a test ad network, behaves
     // Runs on the built scene before its first frame, for settings a fixture changes.
     std::function<void(GameScene&)> prepareScene = nullptr;
 };
@@ -46,7 +49,7 @@ struct GameServices {
 // The whole game, however it is shown: store, level files, engine with physics, an input
 // source, the scene and an in-memory analytics sink; and, once asked for, the renderer.
 // The headless tools, the window and the test fixtures differ only in their input source,
-// render target and files.
+// render target and files, and in whether a player closes the advertisements.
 class GameAssembly {
   public:
     GameAssembly() = default;
@@ -62,6 +65,8 @@ class GameAssembly {
     GameScene& scene() { return scene_; }
     platform::MemoryAnalytics& analytics() { return analytics_; }
     platform::KeyValueStore& store() { return engine_->store(); }
+    // The ads SDK the game is given: the local test ad network.
+    platform::TestAdNetwork& ads() { return *ads_; }
     // Runs frames until the board of the current level is built.
     bool runUntilBoardBuilt(int max_frames = 600);
 
@@ -82,6 +87,7 @@ class GameAssembly {
     platform::MemoryAnalytics analytics_;
     std::unique_ptr<platform::LoggedAnalytics> logged_analytics_;
     std::unique_ptr<platform::AudioBackend> audio_;  // outlives the engine's sources
+    std::unique_ptr<platform::TestAdNetwork> ads_;   // outlives the ads the scene holds
     std::unique_ptr<platform::Engine> engine_;
     // These attach themselves to the engine and go before it.
     std::unique_ptr<platform::PhysicsWorld> physics_;

@@ -51,6 +51,7 @@ void Engine::runFrame(double frame_seconds) {
     time_.time_ += frame_seconds;
 
     if (input_) input_->poll();
+    ads().runFrame(*this);
     scene_.runStarts();
 
     const double step = Time::kFixedDeltaTime;

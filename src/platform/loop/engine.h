@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/ads/test_ad_network.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/cloud/analytics.h"
 #include "platform/device/device.h"
@@ -19,8 +20,9 @@ namespace platform {
 class KeyValueStore;
 
 // The frame loop and the services every component reaches through it. One frame:
-//   1 input, 2 fixed steps (FixedUpdate, physics, contacts), 3 Update, 4 routines,
-//   5 tweens, 6 LateUpdate, 7 render, 8 end-of-frame routines, 9 destroyed objects removed.
+//   1 input (the ads SDK then takes what falls on its advertisements), 2 fixed steps
+//   (FixedUpdate, physics, contacts), 3 Update, 4 routines, 5 tweens, 6 LateUpdate, 7 render, 8
+//   end-of-frame routines, 9 destroyed objects removed.
 class Engine {
   public:
     static constexpr int kMaxFixedStepsPerFrame = 8;
@@ -64,6 +66,10 @@ class Engine {
     // outlive the scene (sources stop their voices when they go).
     AudioBackend& audio() { return audio_ ? *audio_ : headless_audio_; }
     void setAudio(AudioBackend* audio) { audio_ = audio; }
+    // The ads SDK; a test ad network with the built-in settings, closing its advertisements
+    // by themselves, unless another one is set. A set SDK must outlive the scene.
+    AdsSdk& ads() { return ads_ ? *ads_ : headless_ads_; }
+    void setAds(AdsSdk* ads) { ads_ = ads; }
     // Events are dropped while no analytics service is attached.
     void setAnalytics(Analytics* analytics) { analytics_ = analytics; }
     void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
@@ -95,6 +101,8 @@ class Engine {
     Device* device_ = nullptr;
     NullAudioBackend headless_audio_;
     AudioBackend* audio_ = nullptr;
+    TestAdNetwork headless_ads_;
+    AdsSdk* ads_ = nullptr;
     Engine* previous_;        // the next older live engine
     Engine* next_ = nullptr;  // the next newer one
     Scene scene_;
