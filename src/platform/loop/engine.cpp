@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/ads/test_ad_network.h"
+
 namespace platform {
 namespace {
 Engine* g_current = nullptr;
@@ -11,6 +13,7 @@ Engine::Engine(std::uint64_t seed)
     : random_(seed),
       routines_(time_.time_, time_.frame_count_),
       tweens_(random_),
+      headless_ads_(std::make_unique<TestAdNetwork>()),
       previous_(g_current),
       scene_(*this) {
     if (previous_) previous_->next_ = this;

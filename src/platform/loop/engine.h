@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-#include "platform/ads/test_ad_network.h"
+#include "platform/ads/ads_sdk.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/cloud/analytics.h"
 #include "platform/device/device.h"
@@ -68,7 +69,7 @@ class Engine {
     void setAudio(AudioBackend* audio) { audio_ = audio; }
     // The ads SDK; a test ad network with the built-in settings, closing its advertisements
     // by themselves, unless another one is set. A set SDK must outlive the scene.
-    AdsSdk& ads() { return ads_ ? *ads_ : headless_ads_; }
+    AdsSdk& ads() { return ads_ ? *ads_ : *headless_ads_; }
     void setAds(AdsSdk* ads) { ads_ = ads; }
     // Events are dropped while no analytics service is attached.
     void setAnalytics(Analytics* analytics) { analytics_ = analytics; }
@@ -101,7 +102,7 @@ class Engine {
     Device* device_ = nullptr;
     NullAudioBackend headless_audio_;
     AudioBackend* audio_ = nullptr;
-    TestAdNetwork headless_ads_;
+    std::unique_ptr<AdsSdk> headless_ads_;
     AdsSdk* ads_ = nullptr;
     Engine* previous_;        // the next older live engine
     Engine* next_ = nullptr;  // the next newer one
