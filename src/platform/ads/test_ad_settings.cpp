@@ -1,9 +1,9 @@
 #include "platform/ads/test_ad_settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 
+#include "platform/file/read_file.h"
 #include "platform/json/record_reader.h"
 #include "platform/log/log.h"
 
@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Nobody writes ad settings this long; a bigger file is a wrong path.
-constexpr std::streamsize kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 class SettingsReader {
   public:
@@ -126,23 +126,13 @@ TestAdSettings parseTestAdSettings(std::string_view text, std::string_view conte
 }
 
 TestAdSettings readTestAdSettings(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::error(path +
-                   ": cannot read the ad settings file; using the built-in test ad "
-                   "settings");
+    std::string error;
+    std::optional<std::string> text = readFile(path, "ad settings file", &error, kMaxFileBytes);
+    if (!text) {
+        log::error(error + "; using the built-in test ad settings");
         return {};
     }
-    std::string text(static_cast<size_t>(kMaxFileBytes) + 1, '\0');
-    in.read(text.data(), kMaxFileBytes + 1);
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (static_cast<std::streamsize>(text.size()) > kMaxFileBytes) {
-        log::error(path +
-                   ": an ad settings file is at most 64 KB; using the built-in test ad "
-                   "settings");
-        return {};
-    }
-    return parseTestAdSettings(text, path);
+    return parseTestAdSettings(*text, path);
 }
 
 }  // namespace platform

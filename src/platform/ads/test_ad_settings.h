@@ -44,7 +44,8 @@ struct TestAdSettings {
 // a member of the wrong kind or out of range keeps its default. Each problem is one log
 // line that starts with `context` (the file name).
 TestAdSettings parseTestAdSettings(std::string_view text, std::string_view context);
-// The same from a file; a file that cannot be read gives the defaults and one log line.
+// The same from a file of at most 1 MB; a file that cannot be read gives the defaults and
+// one log line.
 TestAdSettings readTestAdSettings(const std::string& path);
 
 }  // namespace platform

@@ -96,19 +96,23 @@ TEST(TestAdSettings, AFileThatCannotServeGivesTheDefaults) {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     std::filesystem::path dir = pattern;
     std::ofstream(dir / "good.json") << R"({"fill_delay": 0.5})";
-    std::ofstream(dir / "huge.json") << std::string(70 * 1024, ' ') << "{}";
+    std::ofstream(dir / "huge.json") << std::string(1100 * 1024, ' ') << "{}";
 
     log::Capture capture;
     EXPECT_EQ(readTestAdSettings((dir / "good.json").string()).fill_delay, 0.5);
     EXPECT_TRUE(capture.texts().empty());
     EXPECT_EQ(readTestAdSettings((dir / "missing.json").string()).fill_delay, 1);
     EXPECT_EQ(readTestAdSettings((dir / "huge.json").string()).fill_delay, 1);
-    EXPECT_TRUE(capture.contains((dir / "missing.json").string() +
-                                 ": cannot read the ad settings file; using the built-in test "
-                                 "ad settings"));
-    EXPECT_TRUE(capture.contains((dir / "huge.json").string() +
-                                 ": an ad settings file is at most 64 KB; using the built-in "
-                                 "test ad settings"));
+    EXPECT_EQ(readTestAdSettings(dir.string()).fill_delay, 1);
+    auto texts = capture.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(
+        texts[0].starts_with("cannot open ad settings file " + (dir / "missing.json").string()))
+        << texts[0];
+    EXPECT_EQ(texts[1], "ad settings file " + (dir / "huge.json").string() +
+                            " is larger than the 1 MB limit; using the built-in test ad settings");
+    EXPECT_EQ(texts[2], "ad settings file " + dir.string() +
+                            " is a directory, not a file; using the built-in test ad settings");
     std::filesystem::remove_all(dir);
 }
 
