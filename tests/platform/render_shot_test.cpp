@@ -103,3 +103,35 @@ TEST_F(ShotToolTest, TheOldPictureStaysWholeWhenTheNewOneCannotBeWritten) {
 }
 
 }  // namespace
+
+// A screen of its own needs no level and no moment, but takes no size either; a level
+// shot still needs all three.
+TEST_F(ShotToolTest, TheCollectionScreenIsDrawnAtItsOwnSizeWithoutALevel) {
+    fs::path png = dir_ / "collection.png";
+    ASSERT_EQ(shot({"--screen", "collection", "--out", png}), 0) << err_;
+    EXPECT_NE(out_.find(png.string()), std::string::npos) << out_;
+    std::string bytes = slurp(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    // Seven tiles of 90 pixels across, six rows of items and captions down.
+    EXPECT_GT(bigEndian(bytes, 16), 7u * 90u);
+    EXPECT_GT(bigEndian(bytes, 20), 6u * 90u);
+
+    const struct {
+        std::vector<std::string> args;
+        std::string named;
+    } refused[] = {
+        {{"--screen", "shop", "--out", png}, "shop"},
+        {{"--screen", "collection", "--size", "90x90", "--out", png}, "--size"},
+        {{"--screen", "collection", "--lobby", "--out", png}, "--lobby"},
+        {{"--screen", "collection", "--out", dir_ / "missing" / "c.png"}, "missing"},
+        {{"--mode", "0", "--level", "0", "--out", png}, "--at"},
+        {{"--mode", "0", "--at", "1", "--out", png}, "--level"},
+        {{"--level", "0", "--at", "1", "--out", png}, "--mode"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.named);
+        EXPECT_NE(shot(r.args), 0);
+        EXPECT_NE(err_.find(r.named), std::string::npos) << err_;
+    }
+}

@@ -241,6 +241,12 @@ void pagoda(const Sketch& s) {
     s.polygon({{-0.04f, 0.15f}, {0.04f, 0.15f}, {0, 0.22f}}, kGold);
     door(s, {0, -0.13f}, {0.035f, 0.05f}, kGold);
     window(s, {0, 0.045f}, 0.022f, kGlow);
+    // Fireworks over the roof, as the New Year baby's sparkler.
+    for (auto [at, color] : std::array<std::pair<Vec2, C>, 2>{
+             {{{-0.14f, 0.15f}, kGold}, {{0.14f, 0.17f}, C::rgb(240, 90, 200)}}}) {
+        s.star(at, 8, 0.012f, 0.045f, 0, color);
+        s.circle(at, 0.01f, kWhite);
+    }
     for (float x : {-0.16f, 0.16f}) {
         s.line({{x, -0.05f}, {x, -0.08f}}, 0.006f, kGold);
         s.ellipse({x, -0.11f}, {0.028f, 0.035f}, C::rgb(235, 40, 40));
