@@ -170,6 +170,7 @@ void GameController::genarationLevel(
         Control_level::Instance ? shownLevelText(Control_level::Instance->cur_level) : "1";
     std::string mode = Control_level::Instance ? Control_level::Instance->log_mode : "";
     LogAnalyticsEventLevel("start_level_" + mode + level);
+    board_built.emit();
 }
 
 void GameController::placeCars(const std::vector<std::string>& arrcar,

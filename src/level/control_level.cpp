@@ -204,6 +204,7 @@ void Control_level::Load_Level() {
     else
         loadNormalModeRecord();
     if (ui && ui->Btn_changeskin) ui->Btn_changeskin->setActive(true);
+    level_loaded.emit();
 }
 
 void Control_level::loadSecondModeRecord() {
@@ -243,6 +244,7 @@ void Control_level::updateCoin(std::int32_t coin) {
     std::int64_t sum = static_cast<std::int64_t>(cur_coin) + coin;
     cur_coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
     engine().store().setInt(keys::coin, cur_coin);
+    coins_changed.emit(cur_coin);
 }
 
 void Control_level::ShowInterstitial() {

@@ -6,6 +6,7 @@
 
 #include "core/engine_types.h"
 #include "level/level_records.h"
+#include "platform/scene/signal.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ namespace game {
 class Control_level : public Behaviour {
   public:
     static inline Control_level* Instance = nullptr;
+
+    platform::Signal<> level_loaded;               // a record was chosen and its board built
+    platform::Signal<std::int32_t> coins_changed;  // the new balance
 
     std::int32_t cur_level = 0;
     std::int32_t cur_level_new_mode = 0;

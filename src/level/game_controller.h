@@ -9,6 +9,7 @@
 #include "core/lose_reason.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
+#include "platform/scene/signal.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -81,6 +82,12 @@ class GameController : public Behaviour {
     std::vector<Template> List_Skin;  // car templates
     std::vector<std::vector<std::string>> array_item_need;
     std::vector<std::string> save_mapcar;  // start cells of the level's cars, in slot order
+
+    // Moments the board owns; listeners connect in their awake.
+    platform::Signal<> drive_started;  // every active car is on its route
+    platform::Signal<> attempt_won;    // every active car reached its baby
+    platform::Signal<> attempt_lost;   // a crash, a missed need or the thief ended the attempt
+    platform::Signal<> board_built;    // a level record's board stands, before the first touch
 
     void awake() override;
     void start() override;

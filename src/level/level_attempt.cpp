@@ -35,6 +35,7 @@ void GameController::CheckingStartGame() {
         if (auto* drive = car->getComponent<moveToLine>()) drive->StartGame();
     }
     resetBoardObjects(true);
+    drive_started.emit();
 }
 
 void GameController::StartGame() {
@@ -52,6 +53,7 @@ void GameController::ShowWinGame() {
     }
     is_endgame = won;
     if (!won) return;
+    attempt_won.emit();
     if (Ob_enemy)
         for (Transform* child : Ob_enemy->transform().children())
             if (auto* thief = child->gameObject().getComponent<Thief_enemy>()) thief->setCry();
@@ -104,6 +106,7 @@ Routine GameController::waitShowUIWin() {
 }
 
 void GameController::ShowUILose() {
+    attempt_lost.emit();
     startRoutine(waitShowUILose());
 }
 

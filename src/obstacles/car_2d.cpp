@@ -57,6 +57,8 @@ Lane laneFor(bool across, BoardPoint s, BoardPoint e) {
 
 void car_2D::awake() {
     rigidbody = getComponent<platform::Rigidbody>();
+    if (GameController* gc = GameController::Instants)
+        gc->drive_started.connect(weakAs(this), &car_2D::onDriveStarted);
 }
 
 void car_2D::startEnemyMove(float sx, float sz, float ex, float ez) {
@@ -85,8 +87,8 @@ void car_2D::startEnemyMove(float sx, float sz, float ex, float ez) {
     if (rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::dropOnly();
 }
 
-void car_2D::update() {
-    if (isStartMe || !GameController::Instants || !GameController::Instants->is_gamestart) return;
+void car_2D::onDriveStarted() {
+    if (isStartMe || !isActiveAndEnabled()) return;
     animationMove(save_pos_start.x, save_pos_start.z, save_pos_end.x, save_pos_end.z);
     isStartMe = true;
 }

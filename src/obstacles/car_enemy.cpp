@@ -22,6 +22,8 @@ constexpr float kFacingPlusX = -0.6f;
 void car_enemy::awake() {
     rigidbody = getComponent<platform::Rigidbody>();
     dog_spine = gameObject().getComponentInChildren<platform::SkeletonAnimation>();
+    if (GameController* gc = GameController::Instants)
+        gc->drive_started.connect(weakAs(this), &car_enemy::onDriveStarted);
 }
 
 void car_enemy::startEnemyMove(float sx, float sz, float ex, float ez) {
@@ -48,8 +50,8 @@ Routine car_enemy::AwaitComplete() {
     if (rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::groundSliding();
 }
 
-void car_enemy::update() {
-    if (isStartMe || !GameController::Instants || !GameController::Instants->is_gamestart) return;
+void car_enemy::onDriveStarted() {
+    if (isStartMe || !isActiveAndEnabled()) return;
     if (dog_spine) dog_spine->setAnimation(0, "run", true);
     animationMove(save_pos_start.x, save_pos_start.z, save_pos_end.x, save_pos_end.z);
     isStartMe = true;

@@ -26,7 +26,8 @@ class car_enemy : public Behaviour {
     platform::SkeletonAnimation* dog_spine = nullptr;
 
     void awake() override;
-    void update() override;
+    // The cars have begun to drive: the move starts, once per board.
+    void onDriveStarted();
     void onCollisionEnter(const platform::Collision& collision) override;
 
     void startEnemyMove(float sx, float sz, float ex, float ez);

@@ -43,6 +43,8 @@ std::vector<std::string> waypoints(const std::string& route) {
 void Thief_enemy::awake() {
     rigidbody = getComponent<platform::Rigidbody>();
     thief_spine = gameObject().getComponentInChildren<platform::SkeletonAnimation>(true);
+    if (GameController* gc = GameController::Instants)
+        gc->drive_started.connect(weakAs(this), &Thief_enemy::onDriveStarted);
 }
 
 void Thief_enemy::startEnemyMove(float x, float z, const std::string& route) {
@@ -75,9 +77,8 @@ Routine Thief_enemy::AwaitComplete() {
     if (rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::groundSliding();
 }
 
-void Thief_enemy::update() {
-    GameController* gc = GameController::Instants;
-    if (isStartMe || !gc || !gc->is_gamestart) return;
+void Thief_enemy::onDriveStarted() {
+    if (isStartMe || !isActiveAndEnabled()) return;
     play("run");
     animationMove(save_pos_end);
     isStartMe = true;

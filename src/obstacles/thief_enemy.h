@@ -32,7 +32,8 @@ class Thief_enemy : public Behaviour {
     platform::SkeletonAnimation* thief_spine = nullptr;
 
     void awake() override;
-    void update() override;
+    // The cars have begun to drive: the move starts, once per board.
+    void onDriveStarted();
     void onCollisionEnter(const platform::Collision& collision) override;
     void onTriggerEnter(platform::Collider& other) override;
 

@@ -1,5 +1,6 @@
 #include "scene/game_assembly.h"
 
+#include "level/game_controller.h"
 #include "platform/ui/ui_system.h"
 #include "scene/looks/looks.h"
 
@@ -68,15 +69,12 @@ platform::SceneRenderer& GameAssembly::drawTo(platform::RenderTarget& target) {
 }
 
 bool GameAssembly::runUntilBoardBuilt(int max_frames) {
-    size_t before = analytics_.events().size();
-    return engine_->runUntil(
-        [&] {
-            const auto& events = analytics_.events();
-            for (size_t i = before; i < events.size(); ++i)
-                if (events[i].name.starts_with("start_level_")) return true;
-            return false;
-        },
-        max_frames);
+    if (!scene_.controller) return false;
+    bool built = false;
+    auto handle = scene_.controller->board_built.connect([&] { built = true; });
+    bool ok = engine_->runUntil([&] { return built; }, max_frames);
+    scene_.controller->board_built.disconnect(handle);
+    return ok;
 }
 
 }  // namespace game::scene

@@ -47,6 +47,7 @@ class ThiefTest : public testkit::AttemptGame {
     // The drive as the thief sees it, without cars that could get in its way.
     void letItWalk() {
         game_.controller->is_gamestart = true;
+        game_.controller->drive_started.emit();
         engine_->runFrame(platform::Engine::kHeadlessFrameTime);
     }
     bool walking(const Thief_enemy& thief) const {

@@ -27,7 +27,10 @@ class VehiclesTest : public ObstacleBoard {
     Vec3 ground(BoardPoint p, float y) const { return {p.x, y, p.z}; }
     bool moving(int i) const { return engine_->tweens().isTweening(placed(i)); }
     // The cars drive, as far as the obstacles can tell, without a car leaving its start.
-    void carsDrive() { game_.controller->is_gamestart = true; }
+    void carsDrive() {
+        game_.controller->is_gamestart = true;
+        game_.controller->drive_started.emit();
+    }
 };
 
 Vec3 lineAt(const platform::LineRenderer* line, int point) {
