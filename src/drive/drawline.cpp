@@ -104,8 +104,7 @@ void drawline::fixedUpdate() {
         showFinger(true);
         is_draw_to_end = false;
         int n = foundIndex();
-        if (n >= 0 && n < static_cast<int>(multi_fingerPositions.size()))
-            fingerPositions = &multi_fingerPositions[static_cast<size_t>(n)];
+        if (n >= 0 && n < static_cast<int>(multi_fingerPositions.size())) fingerPositions = n;
     }
     if (input.getTouch(0).phase == platform::TouchPhase::Moved && is_find_car) handleMove();
     if (input.getTouch(0).phase == platform::TouchPhase::Ended && is_find_car) handleEnd();
@@ -114,7 +113,7 @@ void drawline::fixedUpdate() {
 void drawline::handleLift() {
     is_find_car = false;
     if (!is_have_drawing) return;
-    if (fingerPositions->size() > 2 && is_draw_to_end) {
+    if (workingPath().size() > 2 && is_draw_to_end) {
         is_have_drawing = false;
         showFinger(false);
         GameController::Instants->showGround(false);
@@ -128,10 +127,10 @@ void drawline::handleLift() {
 
 void drawline::handleMove() {
     showFinger(true);
-    if (fingerPositions->empty()) {
+    if (workingPath().empty()) {
         // The first point of a fresh path sits on the car's start marker.
         Vec3 p = restart_Finded ? restart_Finded->transform().localPosition() : Vec3{};
-        fingerPositions->push_back(board(p));
+        workingPath().push_back(board(p));
         if (lineRenderer) {
             int last = lineRenderer->positionCount();
             lineRenderer->setPositionCount(last + 1);
@@ -144,7 +143,7 @@ void drawline::handleMove() {
     is_draw_to_end = false;
     if (!hit) return;
     float spacing = continousDraw ? kContinuationSpacing : kPointSpacing;
-    if (!(boardDistance(board(touched), fingerPositions->back()) > spacing)) return;
+    if (!(boardDistance(board(touched), workingPath().back()) > spacing)) return;
     Vec3 blocked;
     if (castTouch(notDraw, blocked)) {
         platform::log::info("va roi va roi");
@@ -168,13 +167,13 @@ void drawline::handleEnd() {
     if (spline)
         for (const CatmullRomPoint& sample : spline->splinePoints)
             detached_path_.push_back(board(sample.position));
-    fingerPositions = &detached_path_;
-    if (fingerPositions->size() > 2 && is_draw_to_end) {
+    fingerPositions = kDetachedPath;
+    if (workingPath().size() > 2 && is_draw_to_end) {
         showFinger(false);
         GameController::Instants->CheckingStartGame();
         return;
     }
-    platform::log::info("fingerPositions === " + std::to_string(fingerPositions->size()));
+    platform::log::info("fingerPositions === " + std::to_string(workingPath().size()));
     erasePickedPath();
     // A tap on a car draws nothing, so there is nothing to refuse.
     if (drew) rejectRoute();
@@ -231,7 +230,7 @@ GameObject* drawline::getCarWithTouch() {
         cartag = car->tag();
         gc.showGround(true);
         gc.clearAllHand();
-        fingerPositions = &multi_fingerPositions[i];
+        fingerPositions = static_cast<int>(i);
         takeLine(nullptr);
         takeLine(findLine(cartag));
         if (!currentLine) CreateLine();
@@ -239,7 +238,7 @@ GameObject* drawline::getCarWithTouch() {
         if (i < gc.list_pos_car.size() &&
             boardDistance(board(p), board(gc.list_pos_car[i])) < kFreshStartDistance) {
             continousDraw = false;
-            fingerPositions->clear();
+            workingPath().clear();
             if (GameObject* line = findLine(cartag))
                 if (auto* renderer = line->getComponent<platform::LineRenderer>())
                     renderer->setPositionCount(0);
@@ -264,11 +263,11 @@ void drawline::CreateLine() {
     int n = foundIndex();
     if (lineRenderer && n >= 0 && n < static_cast<int>(list_material_line.size()))
         lineRenderer->material = list_material_line[static_cast<size_t>(n)];
-    fingerPositions->clear();
+    workingPath().clear();
     Vec3 marker = restart_Finded ? restart_Finded->transform().localPosition() : Vec3{};
     Vec2 p0 = board(marker);
     platform::log::info("CreateLine =" + pointText(p0));
-    fingerPositions->push_back(p0);
+    workingPath().push_back(p0);
     if (lineRenderer) {
         lineRenderer->setPositionCount(1);
         lineRenderer->setPosition(0, {p0.x, lineHeight(pickedIndex()), p0.y});
@@ -279,13 +278,13 @@ void drawline::CreateLine() {
 void drawline::UpdateLine() {
     GameController::Instants->showGround(true);
     AddFingerPos();
-    Vec2 last = fingerPositions->back();
+    Vec2 last = workingPath().back();
     addEffectDraw({last.x, kSparkleHeight, last.y});
 }
 
 void drawline::AddFingerPos() {
     Vec3 p = cubetest ? cubetest->transform().localPosition() : worldPosition;
-    fingerPositions->push_back(board(p));
+    workingPath().push_back(board(p));
 }
 
 void drawline::addEffectDraw(Vec3 pos) {
@@ -309,7 +308,7 @@ void drawline::CheckMoveOverFinish() {
     Vec3 f = finish->transform().position();
     if (worldPosition.x >= f.x - kFinishHalfSize && worldPosition.x <= f.x + kFinishHalfSize &&
         worldPosition.z >= f.z - kFinishHalfSize && worldPosition.z <= f.z + kFinishHalfSize) {
-        fingerPositions->push_back(board(f));
+        workingPath().push_back(board(f));
         is_draw_to_end = true;
         platform::log::info("is_draw_to_end == True");
         is_find_car = false;
@@ -385,8 +384,8 @@ void drawline::ClearFingerPos(int id) {
     gc->showGround(true);
     castTouch(layersToHit, worldPosition);
     if (cubetest) cubetest->transform().setPosition(worldPosition);
-    fingerPositions = &multi_fingerPositions[k];
-    fingerPositions->clear();
+    fingerPositions = id;
+    workingPath().clear();
     is_find_car = true;
     Car_Finded = gc->arr_pos_car[k];
     restart_Finded = k < gc->arr_pos_restart.size() ? gc->arr_pos_restart[k] : nullptr;
@@ -398,13 +397,18 @@ void drawline::ClearFingerPos(int id) {
     if (!currentLine) CreateLine();
 }
 
+std::vector<Vec2>& drawline::workingPath() {
+    return fingerPositions == kDetachedPath
+               ? detached_path_
+               : multi_fingerPositions[static_cast<size_t>(fingerPositions)];
+}
+
 void drawline::resetListFingerPos() {
     // Whoever still works on an old path keeps it; the stored paths start afresh.
-    for (auto& path : multi_fingerPositions)
-        if (fingerPositions == &path) {
-            detached_path_ = std::move(path);
-            fingerPositions = &detached_path_;
-        }
+    if (fingerPositions != kDetachedPath) {
+        detached_path_ = std::move(workingPath());
+        fingerPositions = kDetachedPath;
+    }
     for (auto& path : multi_fingerPositions) path = {};
 }
 

@@ -47,9 +47,10 @@ class drawline : public Behaviour {
     int layersToHit = 0;
     int notDraw = 0;
     WeakRef<platform::LineRenderer> lineRenderer;
-    // The working path: one of multi_fingerPositions, or a list of its own once a drag
-    // has ended or the stored paths were replaced.
-    std::vector<Vec2>* fingerPositions = &detached_path_;
+    // The working path: the index of one of multi_fingerPositions, or kDetachedPath for a
+    // list of its own once a drag has ended or the stored paths were replaced.
+    static constexpr int kDetachedPath = -1;
+    int fingerPositions = kDetachedPath;
     std::array<std::vector<Vec2>, 4> multi_fingerPositions;
     std::vector<const platform::Material*> list_material_line;
     bool is_find_car = false;
@@ -86,6 +87,7 @@ class drawline : public Behaviour {
     static float lineHeight(int car) { return 0.05f * static_cast<float>(car) + 0.05f; }
 
   private:
+    std::vector<Vec2>& workingPath();
     // The index in `cartag`, or -1.
     int pickedIndex() const;
     // The index in the tag of Car_Finded, or -1.
