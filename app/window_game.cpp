@@ -54,6 +54,7 @@ int playInWindow(const GameOptions& options) {
     GameOptions heard = options;
     heard.sound = true;
     heard.log_events = true;
+    heard.loading_screen = true;
     auto game = WindowGame::start(heard, &error);
     if (!game) {
         std::fprintf(stderr, "toytrails: %s\n", error.c_str());
@@ -66,6 +67,11 @@ int playInWindow(const GameOptions& options) {
     device.never_sleep = game->engine().device().never_sleep;
     game->engine().setDevice(&device);
     game->ads().setPlayerPresent(true);
+    // The window leaving the player is the app going to the background, as the ads SDK
+    // hears it.
+    game->input().on_pause_change = [&ads = game->ads()](bool paused) {
+        ads.setAppState(paused ? platform::AppState::Background : platform::AppState::Foreground);
+    };
     game->drawTo(*window);
     game::GameController& gc = *game->scene().controller;
     // A lobby without buttons is no way in: then play goes straight to the saved

@@ -13,6 +13,8 @@ class drawline;
 
 namespace game::scene {
 
+// The advertisement manager with its ad units and the reward handlers of the screens.
+void buildAdvertisements(Engine& engine);
 void buildScreens(Engine& engine);
 void buildDrawing(Engine& engine);
 void buildBoard(Engine& engine, GameController& gc);

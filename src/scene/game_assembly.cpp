@@ -35,7 +35,8 @@ bool GameAssembly::assemble(const GameOptions& options,
            .sound = options.sound,
            .makeInput = makeInput,
            .ads = options.ads_path.empty() ? platform::TestAdSettings{}
-                                           : platform::readTestAdSettings(options.ads_path)});
+                                           : platform::readTestAdSettings(options.ads_path),
+           .loading_screen = options.loading_screen});
     return true;
 }
 
@@ -51,7 +52,7 @@ void GameAssembly::build(const LevelTexts& levels, const GameServices& services)
     }
     if (services.physics) physics_ = std::make_unique<platform::PhysicsWorld>(*engine_);
     if (services.makeInput) input_ = services.makeInput(*engine_);
-    scene_ = buildGameScene(*engine_, levels);
+    scene_ = buildGameScene(*engine_, levels, services.loading_screen);
     if (services.prepareScene) services.prepareScene(scene_);
     engine_->runFrame(platform::Engine::kHeadlessFrameTime);
 }

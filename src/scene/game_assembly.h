@@ -25,9 +25,10 @@ struct GameOptions {
     std::string store_path;  // ":memory:" or a file
     platform::StoreOpenOptions store_opening;
     std::uint64_t seed = 1;
-    bool sound = false;       // through the sound device; otherwise nothing is heard
-    bool log_events = false;  // every analytics event also as a log line
-    std::string ads_path;     // the test ad network's settings file; empty: built-in settings
+    bool sound = false;           // through the sound device; otherwise nothing is heard
+    bool log_events = false;      // every analytics event also as a log line
+    std::string ads_path;         // the test ad network's settings file; empty: built-in settings
+    bool loading_screen = false;  // the loading screen before the lobby, for a player
 };
 
 using MakeInput = std::function<std::unique_ptr<platform::InputSystem>(platform::Engine&)>;
@@ -44,6 +45,7 @@ struct GameServices {
     platform::TestAdSettings ads = {};  // how the ads SDK, a test ad network, behaves
     // Runs on the built scene before its first frame, for settings a fixture changes.
     std::function<void(GameScene&)> prepareScene = nullptr;
+    bool loading_screen = false;  // the loading screen before the lobby, for a player
 };
 
 // The whole game, however it is shown: store, level files, engine with physics, an input

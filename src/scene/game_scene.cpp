@@ -5,8 +5,8 @@
 #include "platform/audio/audio_source.h"
 #include "scene/builders.h"
 #include "scene/sound.h"
+#include "scene/ui_screens.h"
 #include "screens/control_ui.h"
-#include "services/advertisements.h"
 #include "services/remote_config.h"
 
 namespace game::scene {
@@ -14,7 +14,7 @@ namespace game::scene {
 namespace {
 
 void buildServices(Engine& engine) {
-    engine.scene().createObject("Advertisements").addComponent<Advertisements>();
+    buildAdvertisements(engine);
     engine.scene().createObject("init").addComponent<init>();
 }
 
@@ -63,7 +63,7 @@ void buildGameController(Engine& engine) {
 
 }  // namespace
 
-GameScene buildGameScene(Engine& engine, const LevelTexts& levels) {
+GameScene buildGameScene(Engine& engine, const LevelTexts& levels, bool loading_screen) {
     GameScene refs;
     engine.scene().construct([&] {
         buildServices(engine);
@@ -71,6 +71,7 @@ GameScene buildGameScene(Engine& engine, const LevelTexts& levels) {
         buildLevelController(engine, levels);
         buildDrawing(engine);
         buildGameController(engine);
+        if (loading_screen) buildLoadingScreen(engine.scene());
     });
     refs.controller = GameController::Instants;
     refs.level = Control_level::Instance;

@@ -20,7 +20,8 @@ struct GameScene {
 
 // Builds the game scene: every scene object and template, with its settings, in the order
 // the components must be created (the screen controller first, then the level controller,
-// then the board).
-GameScene buildGameScene(Engine& engine, const LevelTexts& levels);
+// then the board). The loading screen is for a player at the window; the tools go
+// straight to the lobby.
+GameScene buildGameScene(Engine& engine, const LevelTexts& levels, bool loading_screen = false);
 
 }  // namespace game::scene

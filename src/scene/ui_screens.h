@@ -17,6 +17,9 @@ GameObject& buildLevelScreen(Scene& scene, Transform& canvas, Control_UI& ui);
 GameObject& buildLobby(Scene& scene, Transform& canvas);
 void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc);
 void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
+// The loading screen over everything but the message box, until an app-open advertisement
+// has come and gone or its bar has filled.
+void buildLoadingScreen(Scene& scene);
 // The self-hiding message box, on its own canvas above every other screen.
 void buildMessageBox(Scene& scene);
 

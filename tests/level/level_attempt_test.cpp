@@ -239,7 +239,7 @@ TEST_F(LevelAttemptTest, DeclineButtonsFollowThePanelByThreeSeconds) {
     }
 }
 
-TEST_F(LevelAttemptTest, EveryWayOnRequestsOneInterstitialAndOnlyTheRetryIsLogged) {
+TEST_F(LevelAttemptTest, EveryWayOnShowsAnInterstitialAndOnlyTheRetryIsLogged) {
     launchAt(0);
     ASSERT_TRUE(startMode(0));
     GameController& gc = *game_.controller;
@@ -255,12 +255,16 @@ TEST_F(LevelAttemptTest, EveryWayOnRequestsOneInterstitialAndOnlyTheRetryIsLogge
         SCOPED_TRACE(c.name);
         gc.ShowUILose();
         ASSERT_GT(framesUntil([&] { return gc.UI_Lose->activeSelf(); }, 200), 0);
-        const int requests = Advertisements::Instance()->interstitial_requests;
+        // The cooldown of the last case's interstitial is over.
+        ASSERT_TRUE(runUntilAdClosed());
+        ASSERT_TRUE(adsReady());
+        Advertisements::Instance()->can_show_inter = true;
         const int retries = eventCount("retry_level_nomal_1");
         (gc.*c.call)();
-        EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
+        EXPECT_EQ(network().showing(), platform::AdFormat::Interstitial);
         EXPECT_EQ(eventCount("retry_level_nomal_1"), retries + c.retries);
         EXPECT_FALSE(gc.UI_Lose->activeSelf());
+        // The level is built behind the advertisement.
         ASSERT_TRUE(runUntilBuilt());
         EXPECT_EQ(game_.level->cur_level, 0);
     }

@@ -6,6 +6,7 @@
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "level/level_files.h"
+#include "services/advertisements.h"
 
 namespace game::testkit {
 
@@ -55,6 +56,23 @@ bool TestGame::rebuild() {
 bool TestGame::runUntilBuilt() {
     size_t before = analytics_.events().size();
     return engine_->runUntil([&] { return analytics_.events().size() > before; }, 10);
+}
+
+platform::TestAdNetwork& TestGame::network() const {
+    return dynamic_cast<platform::TestAdNetwork&>(engine_->ads());
+}
+
+bool TestGame::adsReady() {
+    return engine_->runUntil(
+        [] {
+            Advertisements* ads = Advertisements::Instance();
+            return ads && ads->interstitialAd && ads->rewardedAd;
+        },
+        300);
+}
+
+bool TestGame::runUntilAdClosed() {
+    return engine_->runUntil([&] { return !network().showing(); }, 900);
 }
 
 BoardPoint TestGame::cell(const std::string& code) const {

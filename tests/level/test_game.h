@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/board_point.h"
+#include "platform/ads/test_ad_network.h"
 #include "platform/cloud/analytics.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
@@ -39,6 +40,12 @@ class TestGame : public ::testing::Test {
     // The level built again as next level and replay do.
     bool rebuild();
     bool runUntilBuilt();
+    // The headless test ad network the game is given.
+    platform::TestAdNetwork& network() const;
+    // Frames until the advertisement manager holds a loaded interstitial and rewarded ad.
+    bool adsReady();
+    // Frames until no full-screen advertisement is up.
+    bool runUntilAdClosed();
 
     // The decoded position of a map cell code on the real grid (the test fails without one).
     BoardPoint cell(const std::string& code) const;

@@ -134,10 +134,10 @@ TEST_F(LevelScreenButtons, AFingerOnAButtonAboveACarNeverPicksTheCar) {
 
 TEST_F(LevelScreenButtons, SkipIsPaidByARewardAndBuildsTheNextLevel) {
     Advertisements& ads = *Advertisements::Instance();
-    const int rewarded = ads.rewarded_requests;
+    ASSERT_TRUE(adsReady());
     tap(screen("ob_GUI/bottom_bar/btn_next_level"));
+    ASSERT_TRUE(engine_->runUntil([&] { return game_.level->cur_level == 1; }, 600));
     ASSERT_TRUE(runUntilBuilt());
-    EXPECT_EQ(ads.rewarded_requests, rewarded + 1);
     EXPECT_EQ(ads.TYPE_REWARD, 0);
     EXPECT_EQ(game_.level->cur_level, 1);
     EXPECT_EQ(store_->getInt(keys::cur_level, -1), 1);
@@ -151,11 +151,11 @@ TEST_F(LevelScreenButtons, SkipIsPaidByARewardAndBuildsTheNextLevel) {
 }
 
 TEST_F(LevelScreenButtons, ReplayRebuildsTheLevelBehindAnInterstitialRequest) {
-    const int requests = Advertisements::Instance()->interstitial_requests;
+    ASSERT_TRUE(adsReady());
     const int record = game_.level->cur_record;
     tap(screen("ob_GUI/bottom_bar/btn_refresh"));
     ASSERT_TRUE(runUntilBuilt());
-    EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
+    EXPECT_EQ(network().showing(), platform::AdFormat::Interstitial);
     EXPECT_EQ(game_.level->cur_record, record);
     EXPECT_EQ(analytics_.events().back().name, "start_level_nomal_1");
 }
@@ -164,8 +164,10 @@ TEST_F(LevelScreenButtons, TheHintDrawsEachStoredPathInItsCarsColours) {
     Control_UI& ui = *game_.ui;
     game_.level->data_Map.dataMap[static_cast<size_t>(game_.level->cur_record)].hint =
         "0_1,0.5_1.5,1_2//-1_0,-1_1";
+    ASSERT_TRUE(adsReady());
     tap(screen("ob_GUI/bottom_bar/btn_hint"));
-    engine_->runFrames(1);
+    EXPECT_EQ(ui.Hints->transform().childCount(), 0);
+    ASSERT_TRUE(runUntilAdClosed());
     std::vector<const platform::LineRenderer*> lines;
     int sparkles = 0;
     for (Transform* child : ui.Hints->transform().children()) {
@@ -218,8 +220,9 @@ class HintAcrossBoards : public LevelScreenButtons,
 TEST_P(HintAcrossBoards, AHintStaysOnlyWhileTheBoardIsOfTheSameRecord) {
     Control_UI& ui = *game_.ui;
     for (auto& record : game_.level->data_Map.dataMap) record.hint = "0_1,0.5_1.5,1_2";
+    ASSERT_TRUE(adsReady());
     tap(*game_.ui->btn_hint);
-    engine_->runFrames(1);
+    ASSERT_TRUE(runUntilAdClosed());
     const int drawn = ui.Hints->transform().childCount();
     ASSERT_GT(drawn, 0);
     GetParam().move_on();

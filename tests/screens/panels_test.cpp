@@ -50,29 +50,35 @@ TEST_F(PanelsTest, TheWinPanelPaysItsCoinsAndOffersTheDeclineFiveSecondsAfterThe
     EXPECT_FALSE(shown(gc.btn_nothanks_win));
     EXPECT_NEAR(framesUntilShown(gc.btn_nothanks_win), 180, 2);
 
-    const int requests = Advertisements::Instance()->interstitial_requests;
+    ASSERT_TRUE(adsReady());
     tap(*gc.btn_nothanks_win);
     ASSERT_TRUE(runUntilBuilt());
     EXPECT_EQ(lastEvent(), "start_level_nomal_2");
-    EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
+    EXPECT_EQ(network().showing(), platform::AdFormat::Interstitial);
     EXPECT_FALSE(shown(gc.UI_Win));
     EXPECT_EQ(game_.level->cur_coin, coins + 10);
 }
 
 TEST_F(PanelsTest, NoHintIsOfferedOnceTheLevelIsWon) {
     ASSERT_TRUE(win());
-    Advertisements& ads = *Advertisements::Instance();
-    const int rewarded = ads.rewarded_requests;
+    ASSERT_TRUE(adsReady());
     game_.ui->OpenHint(true);
-    EXPECT_EQ(ads.rewarded_requests, rewarded);
+    engine_->runFrames(2);
+    EXPECT_FALSE(network().showing());
+    EXPECT_EQ(Advertisements::Instance()->TYPE_REWARD, 0);
     EXPECT_EQ(game_.ui->Hints->transform().childCount(), 0);
 }
 
 TEST_F(PanelsTest, MoreCoinsOnTheWinPanelAddsTheRewardAndGoesOn) {
     const int coins = game_.level->cur_coin;
     ASSERT_TRUE(win());
+    ASSERT_TRUE(adsReady());
     tap(screen("UI_Win/card/btn_more_coin"));
-    ASSERT_TRUE(runUntilBuilt());
+    engine_->runFrame(platform::Engine::kHeadlessFrameTime);
+    // Nothing is paid while the advertisement runs.
+    EXPECT_EQ(network().showing(), platform::AdFormat::Rewarded);
+    EXPECT_EQ(game_.level->cur_coin, coins + 10);
+    ASSERT_TRUE(engine_->runUntil([&] { return lastEvent() == "start_level_nomal_2"; }, 600));
     EXPECT_EQ(game_.level->cur_coin, coins + 10 + 200);
     EXPECT_EQ(store_->getInt(keys::coin, -1), coins + 210);
     EXPECT_EQ(lastEvent(), "start_level_nomal_2");
@@ -89,12 +95,12 @@ TEST_F(PanelsTest, NextOnTheWinPanelBuildsTheNextLevelAndNoPanelButtonShowsRepla
         EXPECT_NE(image->sprite, "replay") << image->gameObject().name();
     for (const auto* text : game_.controller->UI_Win->getComponentsInChildren<platform::Text>(true))
         EXPECT_EQ(text->text.find("REPLAY"), std::string::npos) << text->gameObject().name();
-    const int requests = Advertisements::Instance()->interstitial_requests;
+    ASSERT_TRUE(adsReady());
     tap(next);
     ASSERT_TRUE(runUntilBuilt());
     EXPECT_EQ(lastEvent(), "start_level_nomal_2");
     EXPECT_EQ(game_.level->cur_level, 1);
-    EXPECT_EQ(Advertisements::Instance()->interstitial_requests, requests + 1);
+    EXPECT_EQ(network().showing(), platform::AdFormat::Interstitial);
     EXPECT_FALSE(shown(game_.controller->UI_Win));
 }
 
@@ -117,7 +123,10 @@ TEST_P(LosePanel, EachButtonLeadsOn) {
         ASSERT_GT(framesUntilShown(&button), 0);
     }
     const size_t before = analytics_.events().size();
+    ASSERT_TRUE(adsReady());
     tap(button);
+    // Skipping is paid by a rewarded advertisement, the others may bring an interstitial.
+    ASSERT_TRUE(runUntilAdClosed());
     engine_->runFrames(3);
     EXPECT_FALSE(shown(gc.UI_Lose));
     EXPECT_EQ(game_.level->cur_level, GetParam().cur_level_after);

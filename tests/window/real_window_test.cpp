@@ -221,8 +221,15 @@ TEST_F(RealWindowTest, TheMouseDrawsTheFirstLevelsSolutionAndTheLevelIsWon) {
     ASSERT_TRUE(within(30s, [&] { return xdotool("search --name \"Toy Trails\"") == 0; }))
         << readAll(log_);
 
+    // The loading screen ends with the app-open advertisement; its "Continue to app" leads
+    // to the lobby, and the banner comes up a second later.
+    ASSERT_TRUE(within(30s, [&] { return logSays("App open ad opened."); })) << readAll(log_);
+    std::this_thread::sleep_for(500ms);
+    moveTo({kWidth / 2, 838});
+    xdotool("click 1");
+    ASSERT_TRUE(within(30s, [&] { return logSays("Banner ad loaded."); })) << readAll(log_);
     // The lobby's play button sits just below the middle of the picture.
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(500ms);
     moveTo({kWidth / 2, 500});
     xdotool("click 1");
     ASSERT_TRUE(within(30s, [&] { return logSays("analytics event: start_level_nomal_1"); }))

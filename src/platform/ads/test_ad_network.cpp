@@ -269,6 +269,12 @@ void TestAdNetwork::runFrame(Engine& engine) {
     for (Pending& p : due) p.action();
     advanceShowing();
     handleTouches(engine);
+    // With the switch on, the app is paused while a full-screen ad covers it, as phones do.
+    bool covering = pause_on_background_ && showing_.has_value();
+    if (covering != covering_) {
+        covering_ = covering;
+        engine.setApplicationPaused(covering);
+    }
 }
 
 }  // namespace platform

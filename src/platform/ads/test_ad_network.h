@@ -142,6 +142,7 @@ class TestAdNetwork final : public AdsSdk {
     TestAdSettings settings_;
     RequestConfiguration configuration_;
     bool pause_on_background_ = false;
+    bool covering_ = false;  // the app is paused under a full-screen ad
     bool initialized_ = false;
     bool player_present_ = false;
     double now_ = 0;

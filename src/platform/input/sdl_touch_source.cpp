@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/loop/engine.h"
+#include "platform/window/app_pause.h"
 #include "platform/window/letterbox.h"
 
 namespace platform {
@@ -94,6 +97,11 @@ void SdlTouchSource::handle(const SDL_Event& e) {
             break;
         }
         default:
+            if (std::optional<bool> paused = pauseChangeOf(e); paused && *paused != paused_) {
+                paused_ = *paused;
+                engine_.setApplicationPaused(paused_);
+                if (on_pause_change) on_pause_change(paused_);
+            }
             break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "platform/input/touch_tracker.h"
@@ -16,7 +17,8 @@ class Engine;
 // own (ids from 1), positions on the game screen (origin bottom left) through the
 // window's letterbox. Touches change only on frames that run a physics step, where touch
 // handling reads them. Escape (or a phone's back key) raises a back request; closing the
-// window asks to quit. Attaches itself as the engine's input source and detaches when
+// window asks to quit. Losing focus or being minimised pauses the engine's app until the
+// window has the player back. Attaches itself as the engine's input source and detaches when
 // destroyed.
 class SdlTouchSource final : public InputSystem {
   public:
@@ -32,6 +34,8 @@ class SdlTouchSource final : public InputSystem {
     bool quitRequested() const { return quit_; }
     // True once for each back press since the last call.
     bool takeBackRequest();
+    // Hears the window's own pauses (not those of advertisements covering the game).
+    std::function<void(bool)> on_pause_change;
 
   private:
     void handle(const SDL_Event& event);
@@ -46,6 +50,7 @@ class SdlTouchSource final : public InputSystem {
     std::map<long long, int> fingers_;  // SDL finger id -> touch id
     bool quit_ = false;
     int back_requests_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace platform

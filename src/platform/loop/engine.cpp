@@ -1,5 +1,6 @@
 #include "platform/loop/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/ads/test_ad_network.h"
@@ -81,6 +82,26 @@ void Engine::runFrame(double frame_seconds) {
     if (renderer_) renderer_->render(scene_);
     routines_.resumeEndOfFrame();
     scene_.removeDestroyed();
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    // A listener may add or remove listeners while it hears the change.
+    auto listeners = pause_listeners_;
+    for (auto& [id, listener] : listeners)
+        if (std::any_of(pause_listeners_.begin(), pause_listeners_.end(),
+                        [id = id](const auto& entry) { return entry.first == id; }))
+            listener(paused);
+}
+
+int Engine::addPauseListener(std::function<void(bool)> listener) {
+    pause_listeners_.emplace_back(++next_pause_listener_, std::move(listener));
+    return next_pause_listener_;
+}
+
+void Engine::removePauseListener(int id) {
+    std::erase_if(pause_listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Engine::runFrames(int count, double frame_seconds) {

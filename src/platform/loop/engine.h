@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/ads/ads_sdk.h"
 #include "platform/audio/null_audio_backend.h"
@@ -71,6 +73,14 @@ class Engine {
     // by themselves, unless another one is set. A set SDK must outlive the scene.
     AdsSdk& ads() { return ads_ ? *ads_ : *headless_ads_; }
     void setAds(AdsSdk* ads) { ads_ = ads; }
+
+    // The app lost the player (its window lost focus or was minimised, or a full-screen
+    // advertisement covers it) or has them back. Each change reaches every listener once,
+    // in the order they were added; a repeated state is no change.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    int addPauseListener(std::function<void(bool)> listener);
+    void removePauseListener(int id);
     // Events are dropped while no analytics service is attached.
     void setAnalytics(Analytics* analytics) { analytics_ = analytics; }
     void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
@@ -104,6 +114,9 @@ class Engine {
     AudioBackend* audio_ = nullptr;
     std::unique_ptr<AdsSdk> headless_ads_;
     AdsSdk* ads_ = nullptr;
+    bool paused_ = false;
+    int next_pause_listener_ = 0;
+    std::vector<std::pair<int, std::function<void(bool)>>> pause_listeners_;
     Engine* previous_;        // the next older live engine
     Engine* next_ = nullptr;  // the next newer one
     Scene scene_;

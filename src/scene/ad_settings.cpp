@@ -1,0 +1,52 @@
+#include "services/advertisements.h"
+
+#include "scene/builders.h"
+#include "screens/control_ui.h"
+#include "screens/loading_lobby.h"
+#include "screens/message_box.h"
+
+namespace game::scene {
+
+namespace {
+
+// A reward's success operation on the level screen, reached when it is paid.
+std::function<void()> onLevelScreen(void (Control_UI::*success)()) {
+    return [success] {
+        if (Control_UI* ui = Control_UI::Instance) (ui->*success)();
+    };
+}
+
+}  // namespace
+
+void buildAdvertisements(Engine& engine) {
+    auto& ads = engine.scene().createObject("Advertisements").addComponent<Advertisements>();
+    ads.adUnitBanner = "toytrails/banner";
+    ads.adMrecUnit = "toytrails/mrec";
+    ads.adUnitInters = "toytrails/interstitial";
+    ads.adUnitReward = "toytrails/rewarded";
+    ads.adUnitAppOpen = "toytrails/app-open";
+    ads.adUnitRewardedInterstitial = "toytrails/rewarded-interstitial";
+    ads.is_test = true;
+    ads.sample_units = {"sample/banner", "sample/interstitial", "sample/rewarded",
+                        "sample/app-open", "sample/banner"};
+    ads.test_device_id = "toytrails-test-device";
+    ads.request_keyword = "toy cars puzzle";
+    // Interstitials are paced from the first one on: with the gate shut at start, none
+    // would ever be shown, as only a shown one starts the cooldown.
+    ads.can_show_inter = true;
+
+    ads.reward_handlers = {
+        {ads.TYPE_MORE_COIN_NEXT, onLevelScreen(&Control_UI::onReceiveMoreCoinSuccessNext)},
+        {ads.TYPE_OPEN_HINT, onLevelScreen(&Control_UI::onShowHintSuccess)},
+        {ads.TYPE_MORE_COIN_REPLAY, onLevelScreen(&Control_UI::onReceiveMoreCoinSuccessReplay)},
+        {ads.TYPE_REWARD_NEXT_LEVEL, onLevelScreen(&Control_UI::onViewRewardNextLevelSuccess)},
+    };
+    ads.on_app_open_closed = [] {
+        if (LoadingLobby* loading = LoadingLobby::Instants) loading->waitAdOpen();
+    };
+    ads.show_message = [](const std::string& text) {
+        if (MessageBox* box = MessageBox::Instance()) box->showMessage(text);
+    };
+}
+
+}  // namespace game::scene
