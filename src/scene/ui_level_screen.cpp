@@ -5,6 +5,7 @@
 #include "platform/ui/row_layout.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
+#include "screens/banner_clearance.h"
 #include "screens/control_ui.h"
 
 namespace game::scene {
@@ -87,6 +88,7 @@ void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
 void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
     GameObject& bar = box(scene, "bottom_bar", gui, kBottom, {504, 84}, {0, 60});
     bar.addComponent<platform::RowLayout>();
+    bar.addComponent<BannerClearance>().base_y = 60;
     Transform& row = bar.transform();
     ui.btn_refresh =
         &iconButton(scene, "btn_refresh", row, kCentre, 84, {}, palette::orange, "replay", [] {

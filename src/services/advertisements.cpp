@@ -215,10 +215,14 @@ Routine Advertisements::retryLater(double seconds, void (Advertisements::*reques
     (this->*request)();
 }
 
-void Advertisements::attachViewEvents(platform::AdView& view, const char* name, bool& showing,
-                                      int& retry_attempt, void (Advertisements::*again)()) {
+void Advertisements::requestView(std::shared_ptr<platform::AdView>& view,
+                                 const std::string& ad_unit, platform::AdSize size,
+                                 const char* name, bool& showing, int& retry_attempt,
+                                 void (Advertisements::*again)()) {
+    if (view) view->destroy();
+    view = sdk().createBannerView(ad_unit, size, platform::AdPosition::Bottom);
     std::string n = name;
-    auto& events = view.events;
+    auto& events = view->events;
     events.loaded = [n, &showing] {
         platform::log::info(n + " ad loaded.");
         showing = true;
@@ -237,6 +241,7 @@ void Advertisements::attachViewEvents(platform::AdView& view, const char* name, 
     events.impression = [n] { platform::log::info(n + " ad recorded an impression."); };
     events.clicked = [n] { platform::log::info(n + " ad recorded a click."); };
     events.paid = [n](const platform::AdValue& v) { logPaid(n, v); };
+    view->load(request());
 }
 
 void Advertisements::showView(std::shared_ptr<platform::AdView>& view, bool showing,
@@ -249,23 +254,26 @@ void Advertisements::showView(std::shared_ptr<platform::AdView>& view, bool show
 
 void Advertisements::ShowBanner() {
     if (is_offBanner) return;
+    banner_hidden_ = false;
     showView(bannerView, _bannerShowing, &Advertisements::RequestBannerAd);
 }
 
 void Advertisements::RequestBannerAd() {
     if (is_offBanner) return;
     platform::log::info("Requesting Banner ad.");
-    if (bannerView) bannerView->destroy();
     int width = static_cast<int>(engine().screenSize().x);
-    bannerView = sdk().createBannerView(adUnitBanner, platform::AdSize::anchoredAdaptive(width),
-                                        platform::AdPosition::Bottom);
-    attachViewEvents(*bannerView, "Banner", _bannerShowing, bannerRetryAttempt,
-                     &Advertisements::RequestBannerAd);
-    bannerView->load(request());
+    requestView(bannerView, adUnitBanner, platform::AdSize::anchoredAdaptive(width), "Banner",
+                _bannerShowing, bannerRetryAttempt, &Advertisements::RequestBannerAd);
 }
 
 void Advertisements::hideBannerAd() {
+    banner_hidden_ = true;
     if (bannerView) bannerView->hide();
+}
+
+float Advertisements::bannerHeight() const {
+    if (!bannerView || !_bannerShowing || banner_hidden_) return 0;
+    return static_cast<float>(bannerView->size().height);
 }
 
 void Advertisements::ShowMrec() {
@@ -276,12 +284,8 @@ void Advertisements::ShowMrec() {
 void Advertisements::RequestMrecAd() {
     if (is_offMrec) return;
     platform::log::info("Requesting MREC ad.");
-    if (mRecView) mRecView->destroy();
-    mRecView = sdk().createBannerView(adMrecUnit, platform::AdSize::mediumRectangle(),
-                                      platform::AdPosition::Bottom);
-    attachViewEvents(*mRecView, "Mrec", _mrecShowing, mrecRetryAttempt,
-                     &Advertisements::RequestMrecAd);
-    mRecView->load(request());
+    requestView(mRecView, adMrecUnit, platform::AdSize::mediumRectangle(), "Mrec", _mrecShowing,
+                mrecRetryAttempt, &Advertisements::RequestMrecAd);
 }
 
 void Advertisements::hideMrec() {

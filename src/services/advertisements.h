@@ -97,6 +97,8 @@ class Advertisements : public Behaviour {
     void ShowMrec();
     void hideMrec();
     bool IsAppOpenAdAvailable() const;
+    // Picture pixels the banner takes at the bottom of the screen; 0 while none is up.
+    float bannerHeight() const;
     void ShowAppOpenAd();
 
     void RequestAndLoadInterstitialAd();
@@ -137,14 +139,17 @@ class Advertisements : public Behaviour {
     void HandleRewardGranted(const platform::AdReward& reward);
     void attachFullScreenEvents(platform::FullScreenAd& ad, const char* name,
                                 std::function<void()> after_close);
-    void attachViewEvents(platform::AdView& view, const char* name, bool& showing,
-                          int& retry_attempt, void (Advertisements::*request)());
+    // A new view in place of `view`, its events attached, loading.
+    void requestView(std::shared_ptr<platform::AdView>& view, const std::string& ad_unit,
+                     platform::AdSize size, const char* name, bool& showing, int& retry_attempt,
+                     void (Advertisements::*again)());
     Routine retryLater(double seconds, void (Advertisements::*request)());
     Routine reloadAppOpenLater();
     void showView(std::shared_ptr<platform::AdView>& view, bool showing,
                   void (Advertisements::*request)());
 
     bool duplicate_ = false;
+    bool banner_hidden_ = false;
     Engine* engine_ = nullptr;  // for the destructor, once the object may be half gone
     int pause_listener_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

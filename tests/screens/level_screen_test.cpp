@@ -160,6 +160,21 @@ TEST_F(LevelScreenButtons, ReplayRebuildsTheLevelBehindAnInterstitialRequest) {
     EXPECT_EQ(analytics_.events().back().name, "start_level_nomal_1");
 }
 
+TEST_F(LevelScreenButtons, TheButtonRowStandsAboveTheBannerWhileOneIsUp) {
+    Advertisements& ads = *Advertisements::Instance();
+    Transform& row = screen("ob_GUI/bottom_bar").transform();
+    const float base = row.localPosition().y;
+    ads.ShowBanner();
+    ASSERT_TRUE(
+        engine_->runUntil([&] { return network().viewShowing(platform::AdFormat::Banner); }, 300));
+    engine_->runFrames(1);
+    EXPECT_FLOAT_EQ(row.localPosition().y, base + ads.bannerHeight());
+    EXPECT_GT(ads.bannerHeight(), 0);
+    ads.hideBannerAd();
+    engine_->runFrames(1);
+    EXPECT_FLOAT_EQ(row.localPosition().y, base);
+}
+
 TEST_F(LevelScreenButtons, TheHintDrawsEachStoredPathInItsCarsColours) {
     Control_UI& ui = *game_.ui;
     game_.level->data_Map.dataMap[static_cast<size_t>(game_.level->cur_record)].hint =

@@ -170,6 +170,9 @@ TEST_F(AdvertisementsTest, AFailingBannerRetriesAfterTwoFourEightUpToSixtyFourSe
     EXPECT_EQ(log_.count("Banner ad failed to load with error: No fill."), 7u);
     EXPECT_TRUE(ads._bannerShowing);
     EXPECT_TRUE(network_.viewShowing(AdFormat::Banner));
+    EXPECT_EQ(ads.bannerHeight(), platform::AdSize::anchoredAdaptive(540).height);
+    ads.hideBannerAd();
+    EXPECT_EQ(ads.bannerHeight(), 0);
     EXPECT_EQ(Advertisements::retryDelay(40), 64);
 }
 
