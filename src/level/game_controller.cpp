@@ -5,6 +5,7 @@
 #include "drive/drawline.h"
 #include "drive/move_to_line.h"
 #include "level/control_level.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/storage/key_value_store.h"
@@ -24,6 +25,8 @@ GameController::~GameController() {
 void GameController::start() {
     buildGrid();
     isVibration = engine().store().getInt(keys::vibration, 0) == 0;
+    // The lobby is up from the first frame: its baby must not wait for the cars' delay.
+    dressBabyLobby();
     ChangeSkinCar();
     switch (engine().store().getInt(keys::cur_skin, 0)) {
         case 16:
@@ -54,8 +57,16 @@ void GameController::ChangeSkinCar() {
 }
 
 Routine GameController::runAnimation(float delay) {
-    // Outfits and houses are applied with the shop; until then the board keeps its look.
     co_await WaitSeconds(delay);
+    skin = engine().store().getInt(keys::cur_skin, 0);
+    dressBabyLobby();
+    // The board's babies and houses are dressed with the shop; until then they keep their look.
+}
+
+void GameController::dressBabyLobby() {
+    if (!ske_baby_lobby) return;
+    int outfit = engine().store().getInt(keys::cur_skin, 0);
+    ske_baby_lobby->setAnimation(0, std::to_string(outfit + 1), true);
 }
 
 void GameController::changeAllSkinParent() {}

@@ -12,6 +12,10 @@
 #include "platform/scene/signal.h"
 #include "platform/ui/text.h"
 
+namespace platform {
+class SkeletonAnimation;
+}
+
 namespace game {
 
 // Runs the board: the grid, building a level from its record, the cars, finishes and start
@@ -64,6 +68,7 @@ class GameController : public Behaviour {
     GameObject* UI_Win = nullptr;
     GameObject* UI_Lose = nullptr;
     GameObject* UI_lobby = nullptr;
+    platform::SkeletonAnimation* ske_baby_lobby = nullptr;
     GameObject* btn_nothanks_win = nullptr;
     GameObject* btn_nothanks_lose = nullptr;
     // The lose panel's line under its title, and what it is to say this attempt.
@@ -118,6 +123,8 @@ class GameController : public Behaviour {
     // Makes the three cars from their templates the first time.
     void ChangeSkinCar();
     Routine runAnimation(float delay);
+    // The lobby's baby plays the stored outfit's animation (its id + 1), looping.
+    void dressBabyLobby();
     void changeAllSkinParent();
 
     // The level attempt: drive start, win and loss, and the way on.

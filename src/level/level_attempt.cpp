@@ -185,6 +185,8 @@ void GameController::AwaitRestartLevel() {
 
 void GameController::ShowLobby() {
     if (UI_lobby) UI_lobby->setActive(true);
+    // A reward during the level may have chosen another outfit.
+    dressBabyLobby();
     for (GameObject* o : {UI_Win, UI_Lose})
         if (o) o->setActive(false);
 }

@@ -6,6 +6,7 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/skeleton_graphic.h"
 #include "scene/looks/figures.h"
 
 namespace game::scene {
@@ -122,14 +123,30 @@ const std::string& restingAnimation(FigureKind kind) {
     return kind == FigureKind::Baby ? first_outfit : idle;
 }
 
+namespace {
+
+platform::SkeletonAnimation& addSkeleton(GameObject& object, FigureKind kind) {
+    auto& skeleton = object.addComponent<platform::SkeletonAnimation>();
+    skeleton.skeleton_data = &figureSkeleton(kind);
+    skeleton.setAnimation(0, restingAnimation(kind), true);
+    return skeleton;
+}
+
+}  // namespace
+
 GameObject& addFigure(GameObject& parent, FigureKind kind, std::string name, float scale) {
     GameObject& figure = parent.scene().createObject(std::move(name), &parent.transform());
     figure.transform().setLocalScale({scale, scale, scale});
-    auto& skeleton = figure.addComponent<platform::SkeletonAnimation>();
-    skeleton.skeleton_data = &figureSkeleton(kind);
-    skeleton.setAnimation(0, restingAnimation(kind), true);
+    addSkeleton(figure, kind);
     figure.addComponent<platform::Renderer>().material = &figureMaterial(kind);
     return figure;
+}
+
+platform::SkeletonAnimation& addScreenFigure(GameObject& widget, FigureKind kind) {
+    auto& graphic = widget.addComponent<platform::SkeletonGraphic>();
+    graphic.look = std::string(info(kind).look);
+    graphic.color = info(kind).color;
+    return addSkeleton(widget, kind);
 }
 
 }  // namespace game::scene

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/engine_types.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_data.h"
 #include "screens/themed_family.h"
 
@@ -30,5 +31,10 @@ const std::string& restingAnimation(FigureKind kind);
 // units (the figure spans one unit across), with its skeleton, the kind's data playing its
 // resting animation, and a renderer.
 GameObject& addFigure(GameObject& parent, FigureKind kind, std::string name, float scale);
+
+// Makes a screen widget show the figure: its skeleton with the kind's data playing its
+// resting animation, drawn by the kind's look in the widget's rectangle. Returns the
+// skeleton.
+platform::SkeletonAnimation& addScreenFigure(GameObject& widget, FigureKind kind);
 
 }  // namespace game::scene

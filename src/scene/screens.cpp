@@ -1,10 +1,12 @@
 #include "level/game_controller.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"
 #include "scene/builders.h"
+#include "scene/looks/figures.h"
 #include "scene/materials.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
@@ -40,6 +42,7 @@ void buildScreens(Engine& engine) {
     // First of everything that reads touches, so the screens claim theirs before the board.
     auto& system = scene.createObject("EventSystem").addComponent<platform::UiSystem>();
     ui::addScreenSprites(system.sprites());
+    registerFigureLooks(system.looks());
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
@@ -61,9 +64,11 @@ void buildPanels(Engine& engine, GameController& gc) {
     if (!canvas) return;
     buildWinPanel(scene, canvas->transform(), gc);
     buildLosePanel(scene, canvas->transform(), gc);
-    gc.UI_lobby = canvas->transform().find("UI_lobby")
-                      ? &canvas->transform().find("UI_lobby")->gameObject()
-                      : nullptr;
+    Transform* lobby = canvas->transform().find("UI_lobby");
+    gc.UI_lobby = lobby ? &lobby->gameObject() : nullptr;
+    Transform* baby = lobby ? lobby->find("ske_baby_lobby") : nullptr;
+    gc.ske_baby_lobby =
+        baby ? baby->gameObject().getComponent<platform::SkeletonAnimation>() : nullptr;
 }
 
 }  // namespace game::scene

@@ -1,5 +1,6 @@
 #include "level/game_controller.h"
 #include "obstacles/auto_scale.h"
+#include "scene/figures.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/labels.h"
@@ -37,8 +38,14 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
     label(box(scene, "title", lobby.transform(), kTop, {500, 90}, {0, -190}), "TOY TRAILS", 72);
     label(box(scene, "subtitle", lobby.transform(), kTop, {500, 40}, {0, -260}),
           "Draw every car home", 30, palette::ink);
+    // The baby stands on a pale disc between the title and the buttons, in the chosen
+    // outfit: the game controller sets it from the store.
+    picture(box(scene, "baby_disc", lobby.transform(), kCentre, {190, 190}, {0, 102}), "round",
+            platform::Color{1, 1, 1, 0.35f});
+    addScreenFigure(box(scene, "ske_baby_lobby", lobby.transform(), kCentre, {220, 220}, {0, 107}),
+                    FigureKind::Baby);
 
-    GameObject& normal = modeButton(scene, "btn_normal_mode", lobby.transform(), {0, -20},
+    GameObject& normal = modeButton(scene, "btn_normal_mode", lobby.transform(), {0, -80},
                                     palette::green, "PLAY", 0);
     normal.addComponent<autoScale>().ratio_scale = 1.06f;
     GameObject& normal_level =
@@ -46,7 +53,7 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
     label(normal_level, "Level 1", 28);
     normal_level.addComponent<ShowLevelMode0>();
 
-    GameObject& second = modeButton(scene, "btn_second_mode", lobby.transform(), {0, -170},
+    GameObject& second = modeButton(scene, "btn_second_mode", lobby.transform(), {0, -230},
                                     palette::orange, "BABY NEEDS", 1);
     auto& lock = second.addComponent<OpenWithLevel>();
     lock.level_open = kSecondModeOpens;

@@ -65,7 +65,7 @@ class FiguresTest : public ::testing::Test {
         ASSERT_NE(renderer->material, nullptr);
         const platform::LookPainter* look = looks_.find(renderer->material->name);
         ASSERT_NE(look, nullptr) << renderer->material->name;
-        (*look)(platform::LookContext{painter, *camera_, painter.size(), object, *renderer,
+        (*look)(platform::LookContext{painter, camera_, painter.size(), object, renderer,
                                       renderer->material->color, 0.25f});
     }
 

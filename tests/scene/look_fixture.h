@@ -62,7 +62,7 @@ inline void paintShown(RecordingPainter& painter, platform::GameObject& root,
         if (!r->enabled() || !r->material) continue;
         const auto& m = *r->material;
         if (const auto* look = looks.find(m.main_texture.empty() ? m.name : m.main_texture))
-            (*look)(platform::LookContext{painter, camera, painter.size(), r->gameObject(), *r,
+            (*look)(platform::LookContext{painter, &camera, painter.size(), r->gameObject(), r,
                                           m.color, time});
     }
 }

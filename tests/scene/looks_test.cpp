@@ -80,7 +80,7 @@ class LooksTest : public ::testing::Test {
         renderer.material = &material(look);
         const platform::LookPainter* found = looks_.find(look);
         ASSERT_NE(found, nullptr) << look;
-        (*found)(platform::LookContext{painter, *camera_, painter.size(), object, renderer, color,
+        (*found)(platform::LookContext{painter, camera_, painter.size(), object, &renderer, color,
                                        time});
     }
 

@@ -6,6 +6,7 @@
 #include "drive/drawline.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui_bench.h"
 #include "screens/control_ui.h"
@@ -90,6 +91,52 @@ TEST_F(ScreenGame, TappingPlayInTheLobbyBuildsTheLevelWithoutDrawingOnIt) {
     EXPECT_TRUE(drew("LEVEL 2"));
     EXPECT_FALSE(drew("PLAY"));
 }
+
+class LobbyBaby : public ScreenGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LobbyBaby, WearsTheStoredOutfitFromTheFirstFrameAndAfterALevel) {
+    const int outfit = GetParam();
+    store_->setInt(keys::cur_skin, outfit);
+    launchAttempt();
+    GameController& gc = *game_.controller;
+    ASSERT_NE(gc.ske_baby_lobby, nullptr);
+    EXPECT_EQ(gc.ske_baby_lobby->animation(), std::to_string(outfit + 1));
+    EXPECT_TRUE(gc.ske_baby_lobby->looping());
+
+    // Drawn by the board's baby look, held in its own box on the lobby.
+    platform::testkit::RecordingPainter painter(engine_->screenSize());
+    platform::drawCanvases(painter, engine_->scene());
+    Vec2 centre = touchPointOf(screen("UI_lobby/ske_baby_lobby"));
+    size_t fills = painter.fills.size();
+    bool boxed = false;
+    for (const platform::Rect& clip : painter.clips)
+        boxed |= clip.contains({centre.x, engine_->screenSize().y - centre.y}) && clip.w > 0 &&
+                 clip.w == clip.h && clip.w < engine_->screenSize().x / 2;
+    EXPECT_TRUE(boxed);
+    screen("UI_lobby/ske_baby_lobby").setActive(false);
+    platform::testkit::RecordingPainter without(engine_->screenSize());
+    platform::drawCanvases(without, engine_->scene());
+    EXPECT_GT(fills, without.fills.size() + 10);
+    screen("UI_lobby/ske_baby_lobby").setActive(true);
+
+    // The cars' delayed outfit pass agrees with it and keeps the controller's choice.
+    engine_->runFrames(70);
+    EXPECT_EQ(gc.skin, outfit);
+    EXPECT_EQ(gc.ske_baby_lobby->animation(), std::to_string(outfit + 1));
+
+    // A reward in the level chooses another outfit; back in the lobby the baby wears it.
+    tap(screen("UI_lobby/btn_normal_mode"));
+    ASSERT_TRUE(engine_->runUntil([&] { return !shown(gc.UI_lobby); }, 30));
+    const int next = (outfit + 1) % 21;
+    store_->setInt(keys::cur_skin, next);
+    gc.LeaveLevel();
+    engine_->runFrames(2);
+    EXPECT_TRUE(shown(gc.UI_lobby));
+    EXPECT_EQ(gc.ske_baby_lobby->animation(), std::to_string(next + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outfits, LobbyBaby, ::testing::Values(0, 15, 20),
+                         [](const auto& info) { return "outfit_" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace game::testkit

@@ -16,15 +16,19 @@ Vec2 project(const Camera& camera, Vec3 world, Vec2 screen_size) {
 }  // namespace
 
 Vec2 LookContext::toScreen(Vec3 local) const {
-    return project(camera, object.transform().transformPoint(local), screen_size);
+    if (!camera)
+        return {flat.origin.x + local.x * flat.pixels, flat.origin.y - local.z * flat.pixels};
+    return project(*camera, object.transform().transformPoint(local), screen_size);
 }
 
 float LookContext::pixelsPerUnit() const {
+    if (!camera) return flat.pixels;
     // One unit across the view, where the object stands: the same on the board for an
     // orthographic camera, shrinking with depth for a perspective one.
     Vec3 at = object.transform().position();
-    Vec3 across = camera.transform().right();
-    return (project(camera, at + across, screen_size) - project(camera, at, screen_size)).length();
+    Vec3 across = camera->transform().right();
+    return (project(*camera, at + across, screen_size) - project(*camera, at, screen_size))
+        .length();
 }
 
 }  // namespace platform

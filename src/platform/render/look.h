@@ -14,15 +14,23 @@ class Camera;
 class GameObject;
 class Renderer;
 
+// Where a look lands when no camera sees it: on a screen widget the object's local x runs
+// right and its forward (local z) up the screen, from `origin`, with no perspective.
+struct FlatPlacement {
+    Vec2 origin;       // the screen pixel of the object's local origin
+    float pixels = 0;  // pixels one local unit spans
+};
+
 // What a look painter is given for one object in one frame.
 struct LookContext {
     Painter& painter;
-    const Camera& camera;
+    const Camera* camera;  // null on a screen widget, which places the look by `flat`
     Vec2 screen_size;
     const GameObject& object;
-    const Renderer& renderer;
-    Color color;  // the renderer's material colour
-    float time;   // seconds since start, for looks that move by themselves
+    const Renderer* renderer;  // null on a screen widget
+    Color color;               // the renderer's material colour, or the widget's tint
+    float time;                // seconds since start, for looks that move by themselves
+    FlatPlacement flat{};
 
     // The screen pixel (origin top left) of a point given in the object's local space.
     Vec2 toScreen(Vec3 local) const;

@@ -97,7 +97,7 @@ void SceneRenderer::draw(Scene& scene, Painter& painter) const {
             const LookPainter* look = name ? looks_.find(*name) : nullptr;
             if (!look) continue;
             (*look)(
-                LookContext{painter, *camera, screen, r.gameObject(), r, r.material->color, time});
+                LookContext{painter, camera, screen, r.gameObject(), &r, r.material->color, time});
         }
     }
     if (overlay_) overlay_(painter, scene);

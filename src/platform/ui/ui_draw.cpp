@@ -3,12 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/loop/engine.h"
 #include "platform/render/painter_shapes.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/skeleton_graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -35,7 +37,9 @@ std::vector<std::string_view> lines(std::string_view text) {
 struct DrawPass {
     Painter& painter;
     const Sprites& sprites;
+    const Looks& looks;
     CanvasScale fit;
+    float time;
 
     Rect onScreen(const UiNode& node) const {
         Rect r = node.canvasRect();
@@ -74,6 +78,18 @@ struct DrawPass {
         fillRoundedRect(painter, fill, radius, tinted(bar.fill_color, tint));
     }
 
+    void figure(const GameObject& object, const SkeletonGraphic& graphic, Rect r,
+                Color tint) const {
+        const LookPainter* look = looks.find(graphic.look);
+        if (!look || r.w <= 0 || r.h <= 0) return;
+        // Tears and raised arms may reach past the figure's unit; the widget's box holds them.
+        painter.pushClip(r);
+        FlatPlacement flat{{r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h)};
+        (*look)(LookContext{painter, nullptr, painter.size(), object, nullptr,
+                            tinted(graphic.color, tint), time, flat});
+        painter.popClip();
+    }
+
     void object(const GameObject& object, const UiNode& node, Color tint) const {
         Rect r = onScreen(node);
         if (auto* image = object.getComponent<Image>()) {
@@ -83,6 +99,8 @@ struct DrawPass {
             else if (const SpritePainter* sprite = sprites.find(image->sprite))
                 (*sprite)(painter, r, c);
         }
+        if (auto* graphic = object.getComponent<SkeletonGraphic>())
+            figure(object, *graphic, r, tint);
         if (auto* bar = object.getComponent<Slider>()) slider(*bar, r, tint);
         if (auto* label = object.getComponent<Text>()) text(*label, node, r, tint);
         bool clips = object.getComponent<ScrollView>() != nullptr;
@@ -104,7 +122,9 @@ struct DrawPass {
 void UiSystem::draw(Painter& painter) const {
     for (GameObject* root : canvases()) {
         const Canvas& canvas = *root->getComponent<Canvas>();
-        DrawPass pass{painter, sprites_, CanvasScale::fit(canvas.reference_size, painter.size())};
+        DrawPass pass{painter, sprites_, looks_,
+                      CanvasScale::fit(canvas.reference_size, painter.size()),
+                      static_cast<float>(engine().time().time())};
         UiNode node;
         node.local = {0, 0, canvas.reference_size.x, canvas.reference_size.y};
         pass.object(*root, node, Color{});

@@ -4,6 +4,7 @@
 
 #include "platform/input/touch.h"
 #include "platform/math/vec.h"
+#include "platform/render/look.h"
 #include "platform/render/painter.h"
 #include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
@@ -23,6 +24,9 @@ class UiSystem : public Behaviour {
   public:
     Sprites& sprites() { return sprites_; }
     const Sprites& sprites() const { return sprites_; }
+    // The look painters that draw the screens' skeletal figures.
+    Looks& looks() { return looks_; }
+    const Looks& looks() const { return looks_; }
 
     void fixedUpdate() override;
     // Every active canvas onto the painter, scaled into its size, in drawing order.
@@ -55,6 +59,7 @@ class UiSystem : public Behaviour {
     void scrollBy(GameObject& view, Vec2 delta) const;
 
     Sprites sprites_;
+    Looks looks_;
     std::vector<Press> presses_;
 };
 

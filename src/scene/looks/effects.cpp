@@ -54,10 +54,10 @@ void twinkle(const Sketch& s, float time) {
 void drawContactBurst(const platform::LookContext& ctx) {
     // The crash turns the effect onto the contact normal, which between cars lies flat on
     // the board: drawn in its own plane the burst would be seen edge on, so it always faces
-    // the camera instead.
+    // the camera instead. Flat on a screen it faces the player already.
     platform::Quat back = ctx.object.transform().rotation().inverse();
-    const platform::Transform& eye = ctx.camera.transform();
-    Sketch s(ctx, back * eye.right(), back * eye.up());
+    const platform::Transform* eye = ctx.camera ? &ctx.camera->transform() : nullptr;
+    Sketch s = eye ? Sketch(ctx, back * eye->right(), back * eye->up()) : Sketch(ctx);
     float t = progress(ctx, 1);
     float grow = std::min(1.0f, t * 8);
     float fade = 1 - t;
