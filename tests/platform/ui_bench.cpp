@@ -41,6 +41,17 @@ Button& UiBench::button(const char* name, Vec2 at, Vec2 size, int& clicks) {
     return b;
 }
 
+GameObject& UiBench::scrollView(Vec2 at, Vec2 size, Vec2 content_size) {
+    GameObject& view = widget("view", at, size);
+    auto& scroll = view.addComponent<ScrollView>();
+    GameObject& content = engine.scene().createObject("content", &view.transform());
+    auto& rect = content.addComponent<RectTransform>();
+    rect.anchorAt({0.5f, 1}, content_size);
+    rect.pivot = {0.5f, 1};
+    scroll.content = &content;
+    return content;
+}
+
 void UiBench::finger(std::vector<std::pair<Vec2, TouchPhase>> steps) {
     for (auto [at, phase] : steps) touches.push({true, touchAt(at), phase});
     engine.runUntil([&] { return touches.pending() == 0; }, 100);

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_system.h"
 
 namespace platform::testkit {
@@ -66,6 +67,9 @@ struct UiBench {
     // A widget of `size` centred `at` (canvas pixels, y up) from the canvas's bottom left.
     GameObject& widget(const char* name, Vec2 at, Vec2 size, Transform* parent = nullptr);
     Button& button(const char* name, Vec2 at, Vec2 size, int& clicks);
+    // A vertical scroll view of `size` centred `at`, its content box of `content_size` hung
+    // from the view's top. Returns the content.
+    GameObject& scrollView(Vec2 at, Vec2 size, Vec2 content_size);
     // The finger at a canvas point for one physics step each, in order.
     void finger(std::vector<std::pair<Vec2, TouchPhase>> steps);
     // A canvas point as a touch position on this screen (origin bottom left).

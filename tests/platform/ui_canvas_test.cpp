@@ -118,13 +118,7 @@ TEST(RectTransform, StretchesAnchorsPivotsAndScalesAboutThePivot) {
 
 TEST(ScrollView, DragsItsContentWithinBoundsAndADragIsNoClick) {
     UiBench bench;
-    GameObject& view = bench.widget("view", {270, 480}, {200, 300});
-    auto& scroll = view.addComponent<ScrollView>();
-    GameObject& content = bench.engine.scene().createObject("content", &view.transform());
-    auto& crt = content.addComponent<RectTransform>();
-    crt.anchorAt({0.5f, 1}, {200, 900});
-    crt.pivot = {0.5f, 1};
-    scroll.content = &content;
+    GameObject& content = bench.scrollView({270, 480}, {200, 300}, {200, 900});
     GameObject& item = bench.widget("item", {100, 850}, {180, 80}, &content.transform());
     item.addComponent<Image>();
     int clicks = 0;

@@ -5,7 +5,6 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/painter_shapes.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui_bench.h"
 
 namespace platform::testkit {
@@ -102,13 +101,7 @@ TEST_F(SkeletonGraphicTest, DrawsInsideItsRectangleInDrawingOrderWithItsTint) {
 
 TEST_F(SkeletonGraphicTest, AScrollViewClipsTheFigureAndScrollsIt) {
     // The view spans canvas y 380 to 580: screen rows 190 to 290, x 35 to 235.
-    GameObject& view = bench_.widget("view", {270, 480}, {400, 200});
-    auto& scroll = view.addComponent<ScrollView>();
-    GameObject& content = bench_.engine.scene().createObject("content", &view.transform());
-    auto& rect = content.addComponent<RectTransform>();
-    rect.anchorAt({0.5f, 1}, {400, 600});
-    rect.pivot = {0.5f, 1};
-    scroll.content = &content;
+    GameObject& content = bench_.scrollView({270, 480}, {400, 200}, {400, 600});
     // Centred on the view's top edge: the square covers screen rows 140 to 240.
     figure(bench_.widget("baby", {200, 600}, {200, 200}, &content.transform()), kGreen);
 
