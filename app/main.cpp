@@ -53,25 +53,28 @@ int main(int argc, char** argv) {
     app::GameOptions options;
     std::string store_flag;
     bool write_store = false;
+    // The shared options stand on the main command and on every subcommand, filling the same
+    // variables, so they count the same before the subcommand as after it.
     auto shared = [&](CLI::App& sub) {
         sub.add_option("--data", options.data_dir, "folder holding normal.json and second.json");
-        CLI::Option* store = sub.add_option(
-            "--store", store_flag,
-            "saved-state database, or :memory:; board, simulate and shot work on a copy of it "
-            "in memory unless --write-store");
+        sub.add_option("--store", store_flag,
+                       "saved-state database, or :memory:; board, simulate and shot work on a "
+                       "copy of it in memory unless --write-store");
         sub.add_option("--seed", options.seed, "seed of the random source")
             ->transform(app::decimalUnsigned());
         sub.add_option("--ads", options.ads_path, "settings of the test ad network (JSON)");
-        return store;
     };
     // A tool sets the level counters it is asked for and saves what the attempt wins: on the
-    // player's own store only when told so.
-    auto writeStoreFlag = [&](CLI::App& sub, CLI::Option* store) {
+    // player's own store only when told so. Checked once the whole line is read, since
+    // --store may stand on either side of the subcommand.
+    auto writeStoreFlag = [&](CLI::App& sub) {
         sub.add_flag("--write-store", write_store,
                      "write the --store file itself (the level counters asked for and what the "
-                     "attempt wins), holding it locked against the game")
-            ->needs(store);
+                     "attempt wins), holding it locked against the game");
     };
+    cli.final_callback([&] {
+        if (write_store && store_flag.empty()) throw CLI::RequiresError("--write-store", "--store");
+    });
     shared(cli);
 
     auto* play = cli.add_subcommand("play", "play the game (the default)");
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
 
     BoardArgs board_args;
     auto* board = cli.add_subcommand("board", "build one level headless and print it as JSON");
-    writeStoreFlag(*board, shared(*board));
+    shared(*board);
+    writeStoreFlag(*board);
     auto levelChoice = [](CLI::App& sub, int& mode, int& level) {
         sub.add_option("--mode", mode, "0 normal mode, 1 second mode")
             ->required()
@@ -93,7 +97,8 @@ int main(int argc, char** argv) {
 
     app::SimulateArgs sim_args;
     auto* sim = cli.add_subcommand("simulate", "play one level headless with scripted routes");
-    writeStoreFlag(*sim, shared(*sim));
+    shared(*sim);
+    writeStoreFlag(*sim);
     levelChoice(*sim, sim_args.mode, sim_args.level);
     sim->add_option("--paths", sim_args.paths,
                     "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}")
@@ -104,7 +109,8 @@ int main(int argc, char** argv) {
     app::ShotArgs shot_args;
     auto* shot =
         cli.add_subcommand("shot", "play one level headless and save the frame at a moment");
-    writeStoreFlag(*shot, shared(*shot));
+    shared(*shot);
+    writeStoreFlag(*shot);
     levelChoice(*shot, shot_args.attempt.mode, shot_args.attempt.level);
     shot->add_option("--paths", shot_args.attempt.paths,
                      "hint (the record's stored solution) or a JSON file {\"car\": [[x, z], ...]}");

@@ -77,6 +77,32 @@ TEST_F(StoreToolsTest, ToolsWorkOnACopyUnlessToldToWriteTheStore) {
         << help.out;
 }
 
+// The shared options stand before the subcommand as well as after it, and mean the same
+// there: the store is the one written, the seed and data folder the ones used.
+TEST_F(StoreToolsTest, SharedOptionsCountTheSameBeforeTheSubcommand) {
+    makePlayer();
+    const ToolRun written =
+        run(with({"--store", store_, "simulate"}, with(kWinLevel0, {"--write-store"})));
+    ASSERT_EQ(written.exit_code, 0) << written.err;
+    EXPECT_EQ(saved(keys::cur_level), 1);
+    EXPECT_EQ(saved(keys::coin), 510);
+
+    const std::vector<std::string> board = {"board", "--mode", "0", "--level", "3"};
+    const std::string missing = (dir_ / "no_levels").string();
+    const std::string no_ads = (dir_ / "no_ads.json").string();
+    for (const std::vector<std::string>& shared : {std::vector<std::string>{"--seed", "7"},
+                                                   {"--data", missing},
+                                                   {"--ads", no_ads},
+                                                   {"--store", store_}}) {
+        SCOPED_TRACE(shared[0]);
+        const ToolRun after = run(with(board, shared));
+        const ToolRun before = run(with(shared, board));
+        EXPECT_EQ(before.exit_code, after.exit_code) << before.err;
+        EXPECT_EQ(before.out, after.out);
+        EXPECT_EQ(before.err, after.err);
+    }
+}
+
 TEST_F(StoreToolsTest, AStoreThatCannotBeUsedStopsTheToolWithAMessage) {
     struct Case {
         const char* name;
