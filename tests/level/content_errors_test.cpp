@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/content_error.h"
 #include "core/store_keys.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "level/test_game.h"
+#include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "screens/control_ui.h"
 
@@ -103,8 +105,10 @@ TEST_F(LongListTest, KeepsTheFirstEntriesOfEachListAndReportsTheExcessOnce) {
     launch("long_lists", 1);
     ASSERT_TRUE(startMode(0));
     const std::vector<std::string> errors = errorLines();
-    for (const std::string& line : errors)
+    for (const std::string& line : errors) {
         EXPECT_NE(line.find("the rest are skipped"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 300u) << "a whole list quoted: " << line;
+    }
     // Every kept switch has one door too many.
     EXPECT_EQ(countsByField(errors),
               (std::map<std::string, int>{{"car", 1},
@@ -136,6 +140,27 @@ TEST_F(LongListTest, ABabyNeedsAtMostThreeItems) {
     ASSERT_FALSE(game_.controller->array_item_need.empty());
     EXPECT_EQ(game_.controller->array_item_need[0], (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(placedNames().size(), 3u);
+}
+
+TEST(ContentErrorLineTest, QuotesAtMostAReadablePartOfTheValueAndMarksTheCut) {
+    struct Case {
+        std::string value;
+        std::string quoted;
+    } cases[] = {
+        {"12_x", "\"12_x\""},
+        {std::string(160, '7'), '"' + std::string(160, '7') + '"'},
+        {std::string(8000, '7'), '"' + std::string(160, '7') + "...\""},
+        // A two-byte character across the cut is left out whole, not split.
+        {std::string(159, 'a') + "\xC3\xA9" + "b", '"' + std::string(159, 'a') + "...\""},
+    };
+    for (const Case& c : cases) {
+        platform::log::Capture log;
+        reportContentError("normal.json[3]", "itemearn", c.value, "not a key code");
+        ASSERT_EQ(log.texts().size(), 1u);
+        const std::string line = log.texts()[0];
+        EXPECT_EQ(line, "level content error: record normal.json[3], field \"itemearn\", value " +
+                            c.quoted + ": not a key code");
+    }
 }
 
 using UnusableZoomTest = TestGame;

@@ -62,14 +62,6 @@ bool getNumber(const Json& value, double& out) {
     return true;
 }
 
-// Cuts at a character boundary so the shortened text is still valid UTF-8.
-std::string shortened(const std::string& text, size_t limit = kSummaryLimit) {
-    if (text.size() <= limit) return text;
-    size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
-
 // The library's message without its "[json.exception.kind.nnn] " tag, and shortened: it
 // quotes the offending token, which may be a number of a hundred thousand digits.
 std::string reason(const Json::exception& e) {
@@ -78,9 +70,7 @@ std::string reason(const Json::exception& e) {
         if (size_t end = what.find("] "); end != std::string_view::npos)
             what.remove_prefix(end + 2);
     }
-    const std::string text(what);
-    const std::string cut = shortened(text, kReasonLimit);
-    return cut.size() < text.size() ? cut + "..." : cut;
+    return log::excerpt(what, kReasonLimit);
 }
 
 std::string counted(size_t count, const std::string& noun) {
@@ -162,7 +152,7 @@ std::string JsonNode::summary() const {
     if (value.is_object()) return "an object of " + counted(value.size(), "member");
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        const std::string cut = shortened(text);
+        const std::string_view cut = log::leadingPart(text, kSummaryLimit);
         return Json(cut).dump() + (cut.size() < text.size() ? "..." : "");
     }
     return value.dump();

@@ -46,6 +46,18 @@ void setEcho(bool echo) {
     g_echo = echo;
 }
 
+std::string_view leadingPart(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+std::string excerpt(std::string_view text, size_t limit) {
+    const std::string_view cut = leadingPart(text, limit);
+    return cut.size() < text.size() ? std::string(cut) + "..." : std::string(cut);
+}
+
 Capture::Capture() {
     std::lock_guard lock(g_mutex);
     outer_ = g_capture;

@@ -22,6 +22,13 @@ void warning(std::string_view text);
 void error(std::string_view text);
 void write(Level level, std::string_view text);
 
+// At most `limit` bytes from the start of text, cut at a character boundary so it stays
+// valid UTF-8.
+std::string_view leadingPart(std::string_view text, size_t limit);
+// The same with "..." after it when something was cut: a log line quotes what it was given
+// without becoming as long as a route pasted into a field.
+std::string excerpt(std::string_view text, size_t limit);
+
 // Silences standard-error output (the headless tools keep their stdout clean and quiet).
 void setEcho(bool echo);
 
