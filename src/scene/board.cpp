@@ -13,10 +13,13 @@ namespace game::scene {
 
 namespace {
 
+// The mat's extent in board units; the frame around it has the same.
+constexpr Vec3 kBoardSize{4.6f, 1, 9.8f};
+
 Template boardPlane() {
     return {"board_plane", [](GameObject& root) {
                 root.setLayer(kBoardLayer);
-                root.transform().setLocalScale({4.6f, 1, 9.8f});
+                root.transform().setLocalScale(kBoardSize);
                 // The mat lies under everything placed on it, whatever was made first.
                 auto& mat = root.addComponent<platform::Renderer>();
                 mat.material = &material("board");
@@ -26,11 +29,6 @@ Template boardPlane() {
                 auto& area = root.addComponent<platform::BoxCollider>();
                 area.size = {1, 0.02f, 1};
                 area.is_trigger = true;
-                // Over everything placed on the board; the screens are drawn over it.
-                GameObject& frame = root.scene().createObject("frame", &root.transform());
-                auto& edge = frame.addComponent<platform::Renderer>();
-                edge.material = &material("board_frame");
-                edge.sorting_order = kBoardFrameOrder;
             }};
 }
 
@@ -61,6 +59,16 @@ void buildBoard(Engine& engine, GameController& gc) {
     veil.material = &material("ground");
     veil.sorting_order = -1;
     gc.Ground = &ground;
+
+    // Over everything placed on the board; the screens are drawn over it. It stands in the
+    // scene from the first frame, as the cars and vehicles do, while the mat is laid only
+    // half a second after the start: a cover that came with the mat would leave whatever
+    // stands beyond it in view until then.
+    GameObject& frame = scene.createObject("board_frame");
+    frame.transform().setLocalScale(kBoardSize);
+    auto& edge = frame.addComponent<platform::Renderer>();
+    edge.material = &material("board_frame");
+    edge.sorting_order = kBoardFrameOrder;
 
     GameObject& camera = scene.createObject("MainCam");
     camera.transform().setLocalPosition({0, 16, 0});
