@@ -86,11 +86,16 @@ void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc) {
 void buildMessageBox(Scene& scene) {
     GameObject& canvas = scene.createObject("MessageCanvas");
     canvas.addComponent<platform::Canvas>().sort_order = 10;
-    GameObject& message =
-        box(scene, "MessageBox", canvas.transform(), kCentre, {440, 96}, {0, 220});
-    picture(message, "pill", palette::dim);
+    // An opaque card at the top, where the lobby leaves room above its title and a panel
+    // only its dim cover: nothing that matters shows through it or is hidden under it.
+    GameObject& message = box(scene, "MessageBox", canvas.transform(), kTop, {500, 84}, {0, -62});
     auto& messages = message.addComponent<MessageBox>();
-    messages.lb_content = &label(fill(scene, "lb_content", message.transform(), 12), "", 30);
+    // Long enough to read a line about one's saved progress; a tap puts it away sooner.
+    messages.show_seconds = 5.0;
+    button(message, "panel", palette::ink, [&messages] { messages.hideMessage(); });
+    messages.lb_content =
+        &label(fill(scene, "lb_content", message.transform(), 14), "", 30, palette::white);
+    messages.lb_content->shrink_to_fit = true;
     message.setActive(false);
 }
 

@@ -20,8 +20,13 @@ void MessageBox::watchStore(platform::KeyValueStore& store) {
     if (!store.openingNotice().empty() && instance) instance->showMessage(kProgressDamaged);
 }
 
+void MessageBox::hideMessage() {
+    stopAllRoutines();
+    gameObject().setActive(false);
+}
+
 Routine MessageBox::hideLater() {
-    co_await WaitSeconds(kShowSeconds);
+    co_await WaitSeconds(show_seconds);
     gameObject().setActive(false);
 }
 

@@ -8,12 +8,12 @@
 
 namespace game {
 
-// A short notice that hides itself two seconds after the latest message.
+// A short notice that hides itself a while after the latest message, or when tapped.
 class MessageBox : public Behaviour {
   public:
-    static constexpr double kShowSeconds = 2.0;
-
     platform::Text* lb_content = nullptr;
+    // How long the latest message stays up.
+    double show_seconds = 2.0;
 
     MessageBox() { instance = this; }
     ~MessageBox() override;
@@ -23,6 +23,8 @@ class MessageBox : public Behaviour {
 
     static MessageBox* Instance() { return instance; }
     void showMessage(const std::string& content);
+    // A tap on the box: the player has read it.
+    void hideMessage();
     // The player hears of a damaged store that opening put aside, and of every read or
     // write of the store that failed: otherwise progress would vanish without a word.
     static void watchStore(platform::KeyValueStore& store);

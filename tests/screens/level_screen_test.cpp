@@ -306,16 +306,6 @@ std::string describe(platform::Rect r) {
 
 class LevelScreenLayout : public ScreenGame, public ::testing::WithParamInterface<int> {
   protected:
-    // A widget's rectangle in screen pixels (origin top left), as drawn.
-    platform::Rect drawnRect(const GameObject& widget) const {
-        const auto* ui = engine_->scene().findObjectOfType<platform::UiSystem>();
-        platform::UiNode node;
-        platform::CanvasScale fit;
-        EXPECT_TRUE(ui->locate(widget, node, fit)) << widget.name();
-        platform::Rect r = node.canvasRect();
-        Vec2 top_left = fit.toPainter({r.x, r.y + r.h});
-        return {top_left.x, top_left.y, r.w * fit.scale, r.h * fit.scale};
-    }
     // The top of the board's frame in screen pixels.
     float boardTop() const {
         const GameController& gc = *game_.controller;

@@ -16,6 +16,16 @@ Vec2 ScreenGame::touchPointOf(const GameObject& widget) const {
     return {p.x, engine_->screenSize().y - p.y};
 }
 
+platform::Rect ScreenGame::drawnRect(const GameObject& widget) const {
+    const auto* ui = engine_->scene().findObjectOfType<platform::UiSystem>();
+    platform::UiNode node;
+    platform::CanvasScale fit;
+    EXPECT_TRUE(ui && ui->locate(widget, node, fit)) << widget.name();
+    platform::Rect r = node.canvasRect();
+    Vec2 top_left = fit.toPainter({r.x, r.y + r.h});
+    return {top_left.x, top_left.y, r.w * fit.scale, r.h * fit.scale};
+}
+
 void ScreenGame::tap(const GameObject& widget) {
     Vec2 at = touchPointOf(widget);
     finger_->push({true, at, platform::TouchPhase::Began});
