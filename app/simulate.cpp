@@ -12,6 +12,7 @@
 #include "platform/file/read_file.h"
 #include "platform/json/json_writer.h"
 #include "platform/json/record_reader.h"
+#include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
 #include "touch_feed.h"
 

@@ -1,7 +1,10 @@
 #include "touch_feed.h"
 
 #include "level/game_controller.h"
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
 #include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
 
 namespace app {
 

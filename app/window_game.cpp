@@ -6,6 +6,7 @@
 #include "platform/device/sdl_haptic_device.h"
 #include "platform/input/sdl_touch_source.h"
 #include "platform/render/render_backend.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/window/frame_pacer.h"
 

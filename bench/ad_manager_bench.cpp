@@ -9,6 +9,7 @@
 #include "platform/ads/test_ad_network.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
 #include "scene/game_assembly.h"
 #include "services/advertisements.h"

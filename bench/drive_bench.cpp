@@ -11,8 +11,12 @@
 #include "level/game_controller.h"
 #include "level/level_files.h"
 #include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/key_value_store.h"
 #include "scene/game_scene.h"
 

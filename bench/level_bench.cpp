@@ -8,6 +8,7 @@
 #include "level/level_files.h"
 #include "platform/json/record_reader.h"
 #include "platform/log/log.h"
+#include "platform/loop/engine.h"
 #include "platform/storage/key_value_store.h"
 #include "scene/game_scene.h"
 

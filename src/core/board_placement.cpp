@@ -1,4 +1,6 @@
 #include "core/board_placement.h"
+#include "platform/math/quat.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

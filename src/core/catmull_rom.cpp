@@ -1,6 +1,8 @@
 #include "core/catmull_rom.h"
 
 #include <stdexcept>
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "platform/math/vec.h"
 
 namespace game {
 

@@ -1,14 +1,26 @@
 #pragma once
 
-// The engine names the game's components use every day.
-#include "platform/loop/engine.h"
-#include "platform/loop/routine.h"
-#include "platform/math/quat.h"
-#include "platform/math/vec.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/template.h"
-#include "platform/scene/weak_ref.h"
+// The engine names the game's components use every day, declared only: a header includes the
+// engine header of a type it needs whole, and a .cpp file includes what it uses, so a small
+// header stays small.
+namespace platform {
+class Behaviour;
+class Engine;
+class GameObject;
+class Routine;
+class Scene;
+class Transform;
+struct EndOfFrame;
+struct NextFrame;
+struct Quat;
+struct Template;
+struct Vec2;
+struct Vec3;
+struct WaitSeconds;
+struct WaitUntil;
+template <class T>
+class WeakRef;
+}  // namespace platform
 
 namespace game {
 using platform::Behaviour;

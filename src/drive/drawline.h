@@ -7,7 +7,11 @@
 
 #include "core/catmull_rom.h"
 #include "core/engine_types.h"
+#include "platform/math/vec.h"
 #include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "platform/scene/template.h"
+#include "platform/scene/weak_ref.h"
 
 namespace platform {
 class LineRenderer;

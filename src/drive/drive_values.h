@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine_types.h"
+#include "platform/math/vec.h"
 
 namespace game::drive_values {
 

@@ -5,6 +5,8 @@
 
 #include "core/engine_types.h"
 #include "core/lose_reason.h"
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 class Rigidbody;

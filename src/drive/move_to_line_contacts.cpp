@@ -11,8 +11,13 @@
 #include "level/game_controller.h"
 #include "obstacles/auto_scale_hint.h"
 #include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/loop/routine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 #include "screens/sound_manager.h"
 

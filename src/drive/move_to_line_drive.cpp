@@ -4,10 +4,14 @@
 #include "drive/drive_values.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
+#include "platform/loop/engine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_effect.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
 #include "pickups/control_baby.h"
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 #include "screens/sound_manager.h"
 

@@ -1,7 +1,10 @@
 #include "drive/touch_ray.h"
 
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

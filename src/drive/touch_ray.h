@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/engine_types.h"
+#include "platform/math/vec.h"
 #include "platform/physics/raycast_hit.h"
 
 namespace game {

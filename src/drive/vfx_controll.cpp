@@ -1,4 +1,7 @@
 #include "drive/vfx_controll.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 

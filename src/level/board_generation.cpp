@@ -25,10 +25,16 @@
 #include "pickups/control_key.h"
 #include "pickups/item_earn.h"
 #include "pickups/switch_door.h"
+#include "platform/loop/routine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/template.h"
 #include "screens/control_ui.h"
 
 namespace game {

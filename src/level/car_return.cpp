@@ -10,9 +10,14 @@
 #include "pickups/control_key.h"
 #include "pickups/item_earn.h"
 #include "pickups/switch_door.h"
+#include "platform/loop/engine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

@@ -6,6 +6,8 @@
 
 #include "core/engine_types.h"
 #include "level/level_records.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/component.h"
 #include "platform/scene/signal.h"
 
 namespace game {

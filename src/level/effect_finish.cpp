@@ -3,7 +3,11 @@
 #include "core/car_tags.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
+#include "platform/loop/engine.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

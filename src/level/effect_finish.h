@@ -5,6 +5,7 @@
 
 #include "core/engine_types.h"
 #include "platform/render/material.h"
+#include "platform/scene/component.h"
 
 namespace game {
 

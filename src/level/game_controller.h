@@ -8,8 +8,13 @@
 #include "core/engine_types.h"
 #include "core/lose_reason.h"
 #include "platform/audio/audio_source.h"
+#include "platform/loop/routine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
 #include "platform/render/material.h"
+#include "platform/scene/component.h"
 #include "platform/scene/signal.h"
+#include "platform/scene/template.h"
 #include "platform/ui/text.h"
 
 namespace platform {

@@ -1,6 +1,10 @@
 #include "level/hand_animation.h"
 
 #include "level/game_controller.h"
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

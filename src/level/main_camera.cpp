@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
 #include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 class Camera;

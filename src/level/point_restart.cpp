@@ -4,6 +4,8 @@
 #include "drive/drawline.h"
 #include "drive/touch_ray.h"
 #include "level/game_controller.h"
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 #include "screens/control_ui.h"
 

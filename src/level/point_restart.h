@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
 
 namespace game {
 

@@ -1,5 +1,9 @@
 #include "obstacles/animation_car.h"
 
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

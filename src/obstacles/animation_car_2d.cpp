@@ -1,5 +1,7 @@
 #include "obstacles/animation_car_2d.h"
 
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

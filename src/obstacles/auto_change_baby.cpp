@@ -1,4 +1,5 @@
 #include "obstacles/auto_change_baby.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "core/engine_types.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/scene/component.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "obstacles/auto_rotate_spin.h"
 
+#include "platform/loop/engine.h"
 #include "platform/loop/random.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

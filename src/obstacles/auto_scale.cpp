@@ -1,5 +1,8 @@
 #include "obstacles/auto_scale.h"
 
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

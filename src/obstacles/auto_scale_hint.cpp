@@ -1,6 +1,9 @@
 #include "obstacles/auto_scale_hint.h"
 
 #include "level/control_level.h"
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

@@ -2,6 +2,10 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "platform/loop/routine.h"
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
+#include "platform/scene/weak_ref.h"
 
 namespace platform {
 class Rigidbody;

@@ -2,7 +2,9 @@
 
 #include "core/board_placement.h"
 #include "obstacles/car_touch.h"
+#include "platform/math/quat.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

@@ -3,8 +3,13 @@
 #include "level/game_controller.h"
 #include "obstacles/car_touch.h"
 #include "obstacles/patrol.h"
+#include "platform/loop/engine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

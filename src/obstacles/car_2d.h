@@ -2,6 +2,7 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 class LineRenderer;

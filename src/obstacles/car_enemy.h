@@ -2,6 +2,8 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 class LineRenderer;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 
 namespace game {

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

@@ -12,10 +12,15 @@
 #include "level/game_controller.h"
 #include "obstacles/car_touch.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/loop/engine.h"
+#include "platform/loop/routine.h"
+#include "platform/math/vec.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

@@ -5,6 +5,9 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/weak_ref.h"
 
 namespace platform {
 class Collider;

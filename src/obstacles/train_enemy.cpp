@@ -5,6 +5,10 @@
 #include "core/board_placement.h"
 #include "obstacles/car_touch.h"
 #include "obstacles/patrol.h"
+#include "platform/loop/engine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/text.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
+#include "platform/scene/template.h"
 
 namespace platform {
 struct Collision;

@@ -5,9 +5,13 @@
 #include "drive/move_to_line.h"
 #include "pickups/item_jump.h"
 #include "pickups/pickup_collection.h"
+#include "platform/loop/engine.h"
+#include "platform/math/vec.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 #include "screens/sound_manager.h"
 

@@ -1,6 +1,9 @@
 #include "pickups/item_jump.h"
 
 #include "pickups/local_move_z.h"
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

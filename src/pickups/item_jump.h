@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/engine_types.h"
+#include "platform/math/vec.h"
+#include "platform/scene/transform.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

@@ -1,8 +1,12 @@
 #include "pickups/pickup_collection.h"
 
+#include "platform/math/quat.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_effect.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/template.h"
 #include "screens/sound_manager.h"
 
 namespace game {

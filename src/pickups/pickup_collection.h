@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/engine_types.h"
+#include "platform/scene/template.h"
 
 namespace game {
 

@@ -7,9 +7,15 @@
 #include "core/content_limits.h"
 #include "core/text.h"
 #include "pickups/pickup_collection.h"
+#include "platform/loop/engine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/weak_ref.h"
 #include "platform/tween/tween_service.h"
 
 namespace game {

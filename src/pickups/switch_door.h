@@ -5,6 +5,9 @@
 
 #include "core/engine_types.h"
 #include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "platform/scene/template.h"
+#include "platform/scene/weak_ref.h"
 
 namespace platform {
 struct Collision;

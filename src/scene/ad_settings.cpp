@@ -1,5 +1,8 @@
 #include "services/advertisements.h"
 
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "scene/builders.h"
 #include "screens/control_ui.h"
 #include "screens/loading_lobby.h"

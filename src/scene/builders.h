@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "platform/scene/template.h"
 
 namespace game {
 class GameController;

@@ -8,6 +8,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/scene/game_object.h"
 #include "scene/figures.h"
 #include "scene/looks/houses.h"
 #include "scene/looks/looks.h"

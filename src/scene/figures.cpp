@@ -6,6 +6,8 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "scene/looks/figures.h"
 

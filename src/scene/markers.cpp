@@ -1,8 +1,11 @@
 #include "core/car_tags.h"
 #include "level/game_controller.h"
 #include "level/point_restart.h"
+#include "platform/loop/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "scene/builders.h"
 #include "scene/materials.h"
 

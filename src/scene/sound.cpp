@@ -2,6 +2,9 @@
 
 #include "level/game_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "screens/sound_clips.h"
 #include "screens/sound_manager.h"
 

@@ -1,6 +1,8 @@
 #include "level/game_controller.h"
 #include "level/hand_animation.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "scene/builders.h"
 #include "scene/materials.h"
 

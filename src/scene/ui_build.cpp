@@ -1,5 +1,8 @@
 #include "scene/ui_build.h"
 
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
 
 namespace game::scene::ui {

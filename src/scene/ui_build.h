@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/engine_types.h"
+#include "platform/math/vec.h"
 #include "platform/render/color.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -2,6 +2,8 @@
 #include "obstacles/auto_scale_hint.h"
 #include "obstacles/auto_shake_hint.h"
 #include "obstacles/change_texture.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/row_layout.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"

@@ -1,4 +1,7 @@
+#include "platform/math/vec.h"
 #include "platform/render/painter_shapes.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"

@@ -1,5 +1,8 @@
 #include "level/game_controller.h"
 #include "obstacles/auto_scale.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "scene/figures.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"

@@ -1,4 +1,6 @@
 #include "level/game_controller.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"

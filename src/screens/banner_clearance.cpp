@@ -1,5 +1,7 @@
 #include "screens/banner_clearance.h"
 
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 #include "services/advertisements.h"
 
 namespace game {

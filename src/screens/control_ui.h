@@ -8,7 +8,10 @@
 #include "core/board_point.h"
 #include "core/catmull_rom.h"
 #include "core/engine_types.h"
+#include "platform/loop/routine.h"
 #include "platform/render/material.h"
+#include "platform/scene/component.h"
+#include "platform/scene/template.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

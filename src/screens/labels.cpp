@@ -2,6 +2,7 @@
 
 #include "core/level_number.h"
 #include "level/control_level.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

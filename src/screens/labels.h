@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
 #include "platform/ui/text.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
 #include "platform/ui/text.h"
 #include "screens/themed_family.h"
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "platform/loop/engine.h"
+#include "platform/loop/routine.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
 #include "services/advertisements.h"
 
 namespace game {

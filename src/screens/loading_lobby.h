@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/engine_types.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/component.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 

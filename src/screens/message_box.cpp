@@ -1,4 +1,6 @@
 #include "screens/message_box.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/engine_types.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/component.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/text.h"
 

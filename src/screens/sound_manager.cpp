@@ -1,5 +1,6 @@
 #include "screens/sound_manager.h"
 
+#include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "core/engine_types.h"
 #include "platform/audio/audio_source.h"
+#include "platform/scene/component.h"
 #include "screens/sound_clips.h"
 
 namespace game {

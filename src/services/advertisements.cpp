@@ -5,6 +5,10 @@
 
 #include "core/common.h"
 #include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace game {
 

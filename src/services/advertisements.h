@@ -10,6 +10,9 @@
 
 #include "core/engine_types.h"
 #include "platform/ads/ads_sdk.h"
+#include "platform/loop/engine.h"
+#include "platform/loop/routine.h"
+#include "platform/scene/component.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "platform/scene/component.h"
 
 namespace game {
 

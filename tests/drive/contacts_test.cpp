@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
 #include "screens/sound_manager.h"
 
 namespace game {

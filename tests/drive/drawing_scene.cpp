@@ -12,6 +12,7 @@
 #include "level/test_game.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
 
 namespace game::testkit {

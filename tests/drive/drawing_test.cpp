@@ -11,6 +11,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/particle_renderer.h"
+#include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
 #include "screens/sound_manager.h"
 

@@ -6,6 +6,7 @@
 #include "level/level_files.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/game_object.h"
 
 namespace game::testkit {
 

@@ -15,6 +15,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
 #include "scene/look_fixture.h"
 #include "screens/control_ui.h"
 #include "screens/sound_manager.h"

@@ -4,6 +4,7 @@
 #include "level/game_controller.h"
 #include "level/level_files.h"
 #include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
 
 namespace game::testkit {
 

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
 
 namespace game::testkit {

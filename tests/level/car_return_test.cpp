@@ -14,6 +14,7 @@
 #include "level/test_game.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
 
 namespace game::testkit {
 namespace {

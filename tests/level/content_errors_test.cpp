@@ -11,6 +11,7 @@
 #include "level/test_game.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
 
 namespace game::testkit {

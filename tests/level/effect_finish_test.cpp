@@ -5,6 +5,7 @@
 #include "level/game_controller.h"
 #include "level/test_game.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 namespace {

@@ -11,6 +11,7 @@
 #include "level/game_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
 #include "services/advertisements.h"
 

@@ -9,6 +9,7 @@
 #include "obstacles/boss_enemy.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
 #include "scene/builders.h"
 
 namespace game {

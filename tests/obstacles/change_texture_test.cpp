@@ -5,6 +5,7 @@
 #include "level/game_controller.h"
 #include "level/test_game.h"
 #include "obstacles/change_texture.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "screens/control_ui.h"
 

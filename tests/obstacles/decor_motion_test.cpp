@@ -14,6 +14,11 @@
 #include "obstacles/auto_shake_hint.h"
 #include "obstacles/rotate_glow.h"
 #include "obstacles/rotate_wheel.h"
+#include "platform/loop/engine.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/ease.h"
 
 namespace game {

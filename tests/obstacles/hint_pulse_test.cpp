@@ -5,6 +5,7 @@
 #include "level/control_level.h"
 #include "level/test_game.h"
 #include "obstacles/auto_scale_hint.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 namespace {

@@ -10,6 +10,7 @@
 #include "obstacles/wall_enemy.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 
 namespace game::testkit {

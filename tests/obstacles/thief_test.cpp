@@ -9,6 +9,7 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 #include "scene/builders.h"
 

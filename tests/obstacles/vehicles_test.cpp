@@ -13,6 +13,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
 #include "scene/look_fixture.h"
 

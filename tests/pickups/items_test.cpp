@@ -10,6 +10,7 @@
 #include "pickups/pickup_game.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
 #include "screens/sound_manager.h"
 
 namespace game {

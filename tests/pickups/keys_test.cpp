@@ -11,6 +11,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_effect.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
 #include "screens/sound_manager.h"
 

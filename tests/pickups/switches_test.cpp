@@ -5,6 +5,7 @@
 #include "pickups/switch_door.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/scene/game_object.h"
 #include "scene/looks/looks.h"
 #include "scene/materials.h"
 

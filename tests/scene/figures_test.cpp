@@ -10,6 +10,7 @@
 #include "platform/loop/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/game_object.h"
 #include "scene/look_fixture.h"
 #include "scene/looks/figures.h"
 

@@ -19,6 +19,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/scene/game_object.h"
 #include "scene/builders.h"
 #include "scene/look_fixture.h"
 #include "scene/materials.h"

@@ -17,6 +17,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/particle_effect.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/ui_system.h"
 #include "screens/control_ui.h"
 #include "screens/screen_game.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/game_object.h"
 #include "services/ad_manager_game.h"
 
 namespace game {

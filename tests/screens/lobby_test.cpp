@@ -7,6 +7,7 @@
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui_bench.h"
 #include "screens/control_ui.h"

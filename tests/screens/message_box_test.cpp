@@ -1,6 +1,7 @@
 // The notice about the player's saved progress, as the game scene shows it.
 #include <gtest/gtest.h>
 
+#include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "screens/message_box.h"
 #include "screens/screen_game.h"

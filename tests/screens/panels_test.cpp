@@ -5,6 +5,7 @@
 #include "core/store_keys.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/control_ui.h"

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "level/control_level.h"
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "screens/labels.h"
 #include "screens/level_locks.h"

@@ -7,6 +7,7 @@
 #include "level/game_controller.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
 #include "scene/sound.h"
 #include "screens/control_ui.h"

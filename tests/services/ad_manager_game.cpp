@@ -1,6 +1,7 @@
 #include "services/ad_manager_game.h"
 
 #include "core/common.h"
+#include "platform/scene/game_object.h"
 
 namespace game::testkit {
 

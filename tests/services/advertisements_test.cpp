@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/common.h"
+#include "platform/scene/game_object.h"
 #include "services/ad_manager_game.h"
 
 namespace game {
