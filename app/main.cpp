@@ -118,19 +118,22 @@ int main(int argc, char** argv) {
         ->required()
         ->transform(app::decimalNumber(0.0, 3600.0));
     shot->add_option("--out", shot_args.out, "the PNG file to write")->required();
-    auto* size =
-        shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
+    shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
     auto* lobby = shot->add_flag("--lobby", shot_args.lobby,
                                  "the lobby as the game opens, instead of a level");
     shot->add_option("--screen", shot_args.screen,
-                     "a screen of its own size instead of a level: collection (every outfit, "
-                     "house and family at shop size)")
-        ->check(CLI::IsMember({"collection"}))
-        ->excludes(size)
+                     "a screen instead of a level's moment: collection (every outfit, house and "
+                     "family at shop size, in its own size); loading (the loading screen --at "
+                     "seconds after start); interstitial, rewarded, app-open, banner or mrec "
+                     "(that test advertisement up over the level for --at seconds)")
+        ->check(CLI::IsMember(
+            {"collection", "loading", "interstitial", "rewarded", "app-open", "banner", "mrec"}))
         ->excludes(lobby);
     // A screen needs neither a level nor a moment; everything else does.
     for (const char* name : {"--mode", "--level", "--at"}) shot->get_option(name)->required(false);
     shot->callback([&] {
+        if (shot_args.screen == "collection" && shot->count("--size") > 0)
+            throw CLI::ExcludesError("--screen collection", "--size");
         if (!shot_args.screen.empty()) return;
         for (const char* name : {"--mode", "--level", "--at"})
             if (shot->count(name) == 0) throw CLI::RequiredError(name);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "ad_moment.h"
 #include "headless_game.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
@@ -95,7 +96,8 @@ std::optional<std::pair<int, int>> parseShotSize(std::string_view text) {
 }
 
 int takeShot(const GameOptions& options, const ShotArgs& args) {
-    auto size = args.screen.empty() ? parseShotSize(args.size) : screenSize();
+    const bool sheet = args.screen == "collection";
+    auto size = sheet ? screenSize() : parseShotSize(args.size);
     if (!size) {
         std::fprintf(stderr,
                      "toytrails: bad --size \"%s\": expected WIDTHxHEIGHT, each 1 to %d pixels\n",
@@ -121,7 +123,22 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
         std::fprintf(stderr, "toytrails: %s\n", e.what());
         return 1;
     }
-    if (!args.screen.empty()) {
+    if (isAdScreen(args.screen)) {
+        auto game = playToAdMoment(options, args.screen, args.attempt.mode, args.attempt.level,
+                                   args.at, *target, &error);
+        if (!game) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 1;
+        }
+        if (!target->savePng(args.out, &error)) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
+                    args.screen.c_str());
+        return exitStatusFor(storeTrouble(game->store()));
+    }
+    if (sheet) {
         game::scene::drawCollectionSheet(*target);
         if (!target->savePng(args.out, &error)) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());

@@ -50,13 +50,29 @@ std::string trueFalse(bool value) {
 
 }  // namespace
 
+Advertisements::Advertisements() {
+    live_.push_back(this);
+}
+
 Advertisements::~Advertisements() {
+    std::erase(live_, this);
     if (_instant == this) _instant = nullptr;
     if (pause_listener_) engine_->removePauseListener(pause_listener_);
     for (auto* ad : {&interstitialAd, &rewardedAd, &appOpenAd, &rewardedInterstitialAd})
         if (*ad) (*ad)->destroy();
     for (auto* view : {&bannerView, &mRecView})
         if (*view) (*view)->destroy();
+}
+
+Advertisements* Advertisements::Instance() {
+    if (_instant) return _instant;
+    for (Advertisements* ads : live_) {
+        // Only a manager already on its object; one still being made is not in a scene yet.
+        if (!ads->game_object_) continue;
+        GameObject& object = ads->gameObject();
+        if (!object.destroyed() && object.activeInHierarchy()) return _instant = ads;
+    }
+    return nullptr;
 }
 
 void Advertisements::awake() {

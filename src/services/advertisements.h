@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/engine_types.h"
 #include "platform/ads/ads_sdk.h"
@@ -35,7 +36,9 @@ class Advertisements : public Behaviour {
   public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    static Advertisements* Instance() { return _instant; }
+    // The registered manager; before any has woken, the first live one on an active object,
+    // which is registered then, so a screen waking before it still finds it.
+    static Advertisements* Instance();
 
     // Reward type codes: a caller stores one in TYPE_REWARD, then calls ShowRewardedAd.
     std::int32_t TYPE_FREE_CAR = 1;
@@ -84,7 +87,7 @@ class Advertisements : public Behaviour {
         rewardedInterstitialAd;
     std::shared_ptr<platform::AdView> bannerView, mRecView;
 
-    Advertisements() = default;
+    Advertisements();
     Advertisements(const Advertisements&) = delete;
     Advertisements& operator=(const Advertisements&) = delete;
     ~Advertisements() override;
@@ -126,6 +129,8 @@ class Advertisements : public Behaviour {
 
   private:
     static inline Advertisements* _instant = nullptr;
+    // Every manager that exists, in creation order, for Instance()'s search.
+    static inline std::vector<Advertisements*> live_;
 
     platform::AdsSdk& sdk() { return engine().ads(); }
     platform::AdRequest request() const;

@@ -135,3 +135,30 @@ TEST_F(ShotToolTest, TheCollectionScreenIsDrawnAtItsOwnSizeWithoutALevel) {
         EXPECT_NE(err_.find(r.named), std::string::npos) << err_;
     }
 }
+
+// The loading screen and each advertisement over a level take the asked size; one the
+// network will not fill is a failure that says so, not a picture of the bare level.
+TEST_F(ShotToolTest, TheLoadingScreenAndEachAdvertisementAreDrawnOrTheirAbsenceReported) {
+    for (const char* screen :
+         {"loading", "interstitial", "rewarded", "app-open", "banner", "mrec"}) {
+        SCOPED_TRACE(screen);
+        fs::path png = dir_ / (std::string(screen) + ".png");
+        ASSERT_EQ(shot({"--screen", screen, "--at", "0.5", "--size", "270x480", "--out", png}), 0)
+            << err_;
+        EXPECT_NE(out_.find(std::string(screen) + ")"), std::string::npos) << out_;
+        std::string bytes = slurp(png);
+        ASSERT_GT(bytes.size(), 24u);
+        EXPECT_EQ(bigEndian(bytes, 16), 270u);
+        EXPECT_EQ(bigEndian(bytes, 20), 480u);
+    }
+    const fs::path settings = dir_ / "ads.json";
+    std::ofstream(settings)
+        << R"({"fail_to_load": {"interstitial": "No fill.", "mrec": "No fill."}})";
+    for (const char* screen : {"interstitial", "mrec"}) {
+        SCOPED_TRACE(screen);
+        fs::path png = dir_ / "unfilled.png";
+        EXPECT_EQ(shot({"--ads", settings, "--screen", screen, "--out", png}), 1);
+        EXPECT_NE(err_.find(std::string("showed no ") + screen), std::string::npos) << err_;
+        EXPECT_FALSE(fs::exists(png));
+    }
+}

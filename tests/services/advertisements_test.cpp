@@ -195,6 +195,32 @@ TEST_F(AdvertisementsTest, ASecondManagerDestroysItselfAndTheFirstKeepsServing) 
     EXPECT_EQ(paid_[3], 1);
 }
 
+TEST_F(AdvertisementsTest, AScreenWakingFirstFindsTheManagerOnAnActiveObjectOnly) {
+    Scene& scene = engine_->scene();
+    Advertisements* hidden = nullptr;
+    Advertisements* found = nullptr;
+    scene.construct([&] {
+        GameObject& off = scene.createObject("Advertisements off");
+        off.setActive(false);
+        hidden = &off.addComponent<Advertisements>();
+        EXPECT_EQ(Advertisements::Instance(), nullptr);
+        Advertisements& ads = scene.createObject("Advertisements").addComponent<Advertisements>();
+        configure(ads);
+        // Not yet woken, as a screen built in the same pass sees it.
+        found = Advertisements::Instance();
+        EXPECT_EQ(found, &ads);
+    });
+    ads_ = found;
+    ASSERT_TRUE(loaded());
+    // Once woken it stays the one; the inactive copy never took over.
+    EXPECT_EQ(Advertisements::Instance(), found);
+    // Woken late, it is the second copy and goes.
+    hidden->gameObject().setActive(true);
+    runFor(kFrame * 2);
+    EXPECT_EQ(Advertisements::Instance(), found);
+    EXPECT_EQ(scene.find("Advertisements off"), nullptr);
+}
+
 struct ResumeCase {
     const char* name;
     bool own_ad;  // the pause came from the game's own rewarded ad
