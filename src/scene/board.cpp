@@ -18,7 +18,7 @@ namespace game::scene {
 namespace {
 
 // The mat's extent in board units; the frame around it has the same.
-constexpr Vec3 kBoardSize{4.6f, 1, 9.8f};
+constexpr Vec3 kBoardSize{kBoardWidth, 1, kBoardLength};
 
 Template boardPlane() {
     return {"board_plane", [](GameObject& root) {
@@ -79,7 +79,7 @@ void buildBoard(Engine& engine, GameController& gc) {
     camera.transform().setLocalEulerAngles({90, 0, 0});
     auto& lens = camera.addComponent<platform::Camera>();
     lens.orthographic = true;
-    lens.orthographic_size = 6;
+    lens.orthographic_size = kBoardCameraSize;
     camera.addComponent<mainCamera>().horizontalFoV = 90;
     gc.MainCam = &camera;
 

@@ -14,6 +14,11 @@ class drawline;
 
 namespace game::scene {
 
+// The board's mat, world units across and along; the board camera sees 12 units top to
+// bottom at the normal zoom.
+inline constexpr float kBoardWidth = 4.6f, kBoardLength = 9.8f;
+inline constexpr float kBoardCameraSize = 6;
+
 // The advertisement manager with its ad units and the reward handlers of the screens.
 void buildAdvertisements(Engine& engine);
 void buildScreens(Engine& engine);

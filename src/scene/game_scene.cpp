@@ -48,7 +48,7 @@ void buildGameController(Engine& engine) {
     buildSound(engine, gc);
     gc.ori_cam_x = 0;
     gc.ori_cam_y = 0;
-    gc.ori_cam_size = 6;
+    gc.ori_cam_size = kBoardCameraSize;
     gc.count_break = 50;
     buildBoard(engine, gc);
     gc.List_Skin = carTemplates();

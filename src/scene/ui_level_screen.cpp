@@ -5,6 +5,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/row_layout.h"
+#include "scene/builders.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/banner_clearance.h"
@@ -90,7 +91,14 @@ void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
 void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
     GameObject& bar = box(scene, "bottom_bar", gui, kBottom, {504, 84}, {0, 60});
     bar.addComponent<platform::RowLayout>();
-    bar.addComponent<BannerClearance>().base_y = 60;
+    auto& clearance = bar.addComponent<BannerClearance>();
+    clearance.base_y = 60;
+    clearance.row_height = 84;
+    clearance.gap = 6;
+    const float board_half = kBoardLength / 2 / (2 * kBoardCameraSize);
+    clearance.board_top = 0.5f + board_half;
+    clearance.board_bottom = 0.5f - board_half;
+    clearance.board_camera_name = "MainCam";
     Transform& row = bar.transform();
     ui.btn_refresh =
         &iconButton(scene, "btn_refresh", row, kCentre, 84, {}, palette::orange, "replay", [] {

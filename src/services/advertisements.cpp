@@ -238,26 +238,30 @@ Routine Advertisements::retryLater(double seconds, void (Advertisements::*reques
 void Advertisements::requestView(std::shared_ptr<platform::AdView>& view,
                                  const std::string& ad_unit, platform::AdSize size,
                                  const char* name, bool& showing, int& retry_attempt,
-                                 void (Advertisements::*again)()) {
+                                 void (Advertisements::*again)(), std::function<void()> changed) {
     if (view) view->destroy();
     view = sdk().createBannerView(ad_unit, size, platform::AdPosition::Bottom);
     std::string n = name;
     auto& events = view->events;
-    events.loaded = [n, &showing] {
+    events.loaded = guarded([n, &showing, changed] {
         platform::log::info(n + " ad loaded.");
         showing = true;
-    };
-    events.load_failed = guarded([this, n, &showing, &retry_attempt, again](const AdError& e) {
-        platform::log::error(n + " ad failed to load with error: " + e.message);
-        showing = false;
-        retry_attempt += 1;
-        startRoutine(retryLater(retryDelay(retry_attempt), again));
+        if (changed) changed();
     });
+    events.load_failed =
+        guarded([this, n, &showing, &retry_attempt, again, changed](const AdError& e) {
+            platform::log::error(n + " ad failed to load with error: " + e.message);
+            showing = false;
+            if (changed) changed();
+            retry_attempt += 1;
+            startRoutine(retryLater(retryDelay(retry_attempt), again));
+        });
     events.opened = [n] { platform::log::info(n + " ad opening."); };
-    events.closed = [n, &showing] {
+    events.closed = guarded([n, &showing, changed] {
         platform::log::info(n + " ad closed.");
         showing = false;
-    };
+        if (changed) changed();
+    });
     events.impression = [n] { platform::log::info(n + " ad recorded an impression."); };
     events.clicked = [n] { platform::log::info(n + " ad recorded a click."); };
     events.paid = [n](const platform::AdValue& v) { logPaid(n, v); };
@@ -274,8 +278,10 @@ void Advertisements::showView(std::shared_ptr<platform::AdView>& view, bool show
 
 void Advertisements::ShowBanner() {
     if (is_offBanner) return;
+    const bool was_hidden = banner_hidden_;
     banner_hidden_ = false;
     showView(bannerView, _bannerShowing, &Advertisements::RequestBannerAd);
+    if (was_hidden && _bannerShowing) bannerChanged();
 }
 
 void Advertisements::RequestBannerAd() {
@@ -283,12 +289,15 @@ void Advertisements::RequestBannerAd() {
     platform::log::info("Requesting Banner ad.");
     int width = static_cast<int>(engine().screenSize().x);
     requestView(bannerView, adUnitBanner, platform::AdSize::anchoredAdaptive(width), "Banner",
-                _bannerShowing, bannerRetryAttempt, &Advertisements::RequestBannerAd);
+                _bannerShowing, bannerRetryAttempt, &Advertisements::RequestBannerAd,
+                [this] { bannerChanged(); });
 }
 
 void Advertisements::hideBannerAd() {
+    const bool was_up = bannerHeight() > 0;
     banner_hidden_ = true;
     if (bannerView) bannerView->hide();
+    if (was_up) bannerChanged();
 }
 
 float Advertisements::bannerHeight() const {
@@ -305,7 +314,7 @@ void Advertisements::RequestMrecAd() {
     if (is_offMrec) return;
     platform::log::info("Requesting MREC ad.");
     requestView(mRecView, adMrecUnit, platform::AdSize::mediumRectangle(), "Mrec", _mrecShowing,
-                mrecRetryAttempt, &Advertisements::RequestMrecAd);
+                mrecRetryAttempt, &Advertisements::RequestMrecAd, {});
 }
 
 void Advertisements::hideMrec() {

@@ -14,6 +14,7 @@
 #include "platform/loop/engine.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/component.h"
+#include "platform/scene/signal.h"
 
 namespace game {
 
@@ -75,6 +76,8 @@ class Advertisements : public Behaviour {
     std::map<std::int32_t, std::function<void()>> reward_handlers;
     std::function<void()> on_app_open_closed;
     std::function<void(const std::string&)> show_message;
+    // The banner came up, went or was hidden: its height in picture pixels, 0 once gone.
+    platform::Signal<float> banner_changed;
 
     // State.
     std::int32_t config_time_countdown_show_inter = 30;
@@ -150,9 +153,10 @@ class Advertisements : public Behaviour {
     // A new view in place of `view`, its events attached, loading.
     void requestView(std::shared_ptr<platform::AdView>& view, const std::string& ad_unit,
                      platform::AdSize size, const char* name, bool& showing, int& retry_attempt,
-                     void (Advertisements::*again)());
+                     void (Advertisements::*again)(), std::function<void()> changed);
     Routine retryLater(double seconds, void (Advertisements::*request)());
     Routine reloadAppOpenLater();
+    void bannerChanged() { banner_changed.emit(bannerHeight()); }
     void showView(std::shared_ptr<platform::AdView>& view, bool showing,
                   void (Advertisements::*request)());
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "level/main_camera.h"
 #include "platform/loop/engine.h"
 
@@ -37,8 +39,11 @@ TEST_F(CameraTest, TheBoardCameraSeesTwelveUnitsTopToBottomWithNorthUp) {
 
 TEST_F(CameraTest, ScreenPointsAndWorldPointsRoundTrip) {
     Camera& camera = boardCamera();
-    for (bool orthographic : {true, false}) {
+    const Camera::Viewport whole{}, raised{0.05f, 0.2f, 0.9f, 0.9f};
+    for (auto [orthographic, viewport] :
+         {std::pair{true, whole}, {false, whole}, {true, raised}, {false, raised}}) {
         camera.orthographic = orthographic;
+        camera.viewport = viewport;
         for (Vec3 world : {Vec3{0, 0, 0}, Vec3{-1.98f, 0.01f, 4.5f}, Vec3{1.5f, 0, -3.2f}}) {
             Vec3 screen = camera.worldToScreenPoint(world, screen_);
             EXPECT_NEAR(screen.z, 16 - world.y, 1e-3f);
@@ -47,6 +52,18 @@ TEST_F(CameraTest, ScreenPointsAndWorldPointsRoundTrip) {
             expectNear(ray.point(along), world);
         }
     }
+}
+
+// A view drawn higher and smaller keeps its shape and sees the same world: the board's
+// centre and top edge land inside the viewport, and a touch there finds them.
+TEST_F(CameraTest, AViewportShrinksTheViewAboutItsOwnRectangle) {
+    Camera& camera = boardCamera();
+    camera.viewport = {0.1f, 0.2f, 0.8f, 0.8f};
+    expectNear(camera.worldToScreenPoint({0, 0, 0}, screen_), {270, 0.6f * 960, 16});
+    expectNear(camera.worldToScreenPoint({0, 0, 6}, screen_), {270, 960, 16});
+    expectNear(camera.worldToScreenPoint({6 * 540.0f / 960, 0, -6}, screen_),
+               {0.9f * 540, 0.2f * 960, 16});
+    expectNear(camera.screenPointToRay({270, 0.2f * 960}, screen_).origin, {0, 15.7f, -6});
 }
 
 TEST(MainCameraRule, WidensThePortraitViewAndIgnoresShapesWithoutAnAngle) {

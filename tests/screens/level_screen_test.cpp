@@ -19,6 +19,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_system.h"
+#include "scene/builders.h"
 #include "screens/control_ui.h"
 #include "screens/screen_game.h"
 #include "services/advertisements.h"
@@ -165,15 +166,29 @@ TEST_F(LevelScreenButtons, TheButtonRowStandsAboveTheBannerWhileOneIsUp) {
     Advertisements& ads = *Advertisements::Instance();
     Transform& row = screen("ob_GUI/bottom_bar").transform();
     const float base = row.localPosition().y;
+    // The board keeps its top edge under the top bar and its bottom edge over the row.
+    const auto& camera = *game_.controller->MainCam->getComponent<platform::Camera>();
+    auto edge = [&](float z) {
+        return camera.worldToScreenPoint({0, 0, z}, engine_->screenSize()).y;
+    };
+    const float top = edge(scene::kBoardLength / 2);
+    auto expectClear = [&] {
+        EXPECT_GT(edge(-scene::kBoardLength / 2), row.localPosition().y + 42);
+        EXPECT_NEAR(edge(scene::kBoardLength / 2), top, 0.5f);
+    };
+    expectClear();
     ads.ShowBanner();
     ASSERT_TRUE(
         engine_->runUntil([&] { return network().viewShowing(platform::AdFormat::Banner); }, 300));
-    engine_->runFrames(1);
     EXPECT_FLOAT_EQ(row.localPosition().y, base + ads.bannerHeight());
     EXPECT_GT(ads.bannerHeight(), 0);
+    expectClear();
     ads.hideBannerAd();
-    engine_->runFrames(1);
     EXPECT_FLOAT_EQ(row.localPosition().y, base);
+    expectClear();
+    ads.ShowBanner();
+    EXPECT_FLOAT_EQ(row.localPosition().y, base + ads.bannerHeight());
+    expectClear();
 }
 
 TEST_F(LevelScreenButtons, TheHintDrawsEachStoredPathInItsCarsColours) {

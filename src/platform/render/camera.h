@@ -15,6 +15,11 @@ class Camera : public Component {
     float field_of_view = 60.0f;     // vertical, degrees, for perspective cameras
     float near_clip = 0.3f;
     float far_clip = 100.0f;
+    // Where on the screen the view is drawn, as fractions of its width and height from the
+    // bottom left; it may reach past the edges. The whole screen by default.
+    struct Viewport {
+        float x = 0, y = 0, width = 1, height = 1;
+    } viewport;
 
     // The ray from the near plane through a screen point (pixels, origin bottom left).
     Ray screenPointToRay(Vec2 screen, Vec2 screen_size) const;
@@ -22,6 +27,9 @@ class Camera : public Component {
     Vec3 worldToScreenPoint(Vec3 world, Vec2 screen_size) const;
 
   private:
+    // Screen pixels to [-1, 1] across the viewport, and back.
+    Vec2 toView(Vec2 screen, Vec2 screen_size) const;
+    Vec2 toScreen(Vec2 view, Vec2 screen_size) const;
     // Half the visible extent at depth 1 (perspective) or at every depth (orthographic).
     Vec2 halfExtent(Vec2 screen_size) const;
 };
