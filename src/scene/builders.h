@@ -18,6 +18,9 @@ namespace game::scene {
 // bottom at the normal zoom.
 inline constexpr float kBoardWidth = 4.6f, kBoardLength = 9.8f;
 inline constexpr float kBoardCameraSize = 6;
+// The level screen's bottom button row: its centre's height without a banner and its own
+// height, and the space kept between its top and the board, reference pixels.
+inline constexpr float kButtonRowY = 60, kButtonRowHeight = 84, kButtonRowGap = 6;
 
 // The advertisement manager with its ad units and the reward handlers of the screens.
 void buildAdvertisements(Engine& engine);

@@ -89,12 +89,13 @@ void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
 // Along the bottom edge, below the board; the row closes up where a button is not
 // offered (the hint, in the second mode).
 void buildBottomBar(Scene& scene, Transform& gui, Control_UI& ui) {
-    GameObject& bar = box(scene, "bottom_bar", gui, kBottom, {504, 84}, {0, 60});
+    GameObject& bar =
+        box(scene, "bottom_bar", gui, kBottom, {504, kButtonRowHeight}, {0, kButtonRowY});
     bar.addComponent<platform::RowLayout>();
     auto& clearance = bar.addComponent<BannerClearance>();
-    clearance.base_y = 60;
-    clearance.row_height = 84;
-    clearance.gap = 6;
+    clearance.base_y = kButtonRowY;
+    clearance.row_height = kButtonRowHeight;
+    clearance.gap = kButtonRowGap;
     const float board_half = kBoardLength / 2 / (2 * kBoardCameraSize);
     clearance.board_top = 0.5f + board_half;
     clearance.board_bottom = 0.5f - board_half;

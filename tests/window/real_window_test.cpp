@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,10 @@
 #include "level/hint_paths.h"
 #include "level/level_files.h"
 #include "level/level_records.h"
+#include "platform/ads/ad_types.h"
 #include "platform/json/record_reader.h"
 #include "programs.h"
+#include "scene/builders.h"
 #include "tool_files.h"
 
 namespace game {
@@ -33,17 +36,27 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The window shows the game's 540 x 960 picture at its own size; the board camera looks
-// straight down on (0, 0) and shows 6 units above and below the centre.
+// straight down on (0, 0) and shows 6 units above and below the centre. While the banner
+// is up the board is drawn smaller about its top edge, so that its bottom edge clears the
+// lifted button row.
 constexpr int kWidth = 540, kHeight = 960;
-constexpr float kPixelsPerUnit = 480.0f / 6.0f;
 
 struct Pixel {
     int x, y;
 };
 
 Pixel onScreen(BoardPoint p) {
-    return {static_cast<int>(kWidth / 2 + p.x * kPixelsPerUnit + 0.5f),
-            static_cast<int>(kHeight / 2 - p.z * kPixelsPerUnit + 0.5f)};
+    using namespace game::scene;
+    const float banner = static_cast<float>(platform::AdSize::anchoredAdaptive(kWidth).height);
+    const float top = kHeight / 2 + kBoardLength / 2 * kHeight / (2 * kBoardCameraSize);
+    const float bottom = kHeight - top;
+    const float clear = kButtonRowY + banner + kButtonRowHeight / 2 + kButtonRowGap;
+    const float scale = std::min(1.0f, (top - clear) / (top - bottom));
+    const float pixels_per_unit = kHeight / (2 * kBoardCameraSize) * scale;
+    // Picture y grows downwards; the board's centre sits `scale` of the way down from its top.
+    const float centre_y = kHeight - (top - (top - kHeight / 2) * scale);
+    return {static_cast<int>(kWidth / 2 + p.x * pixels_per_unit + 0.5f),
+            static_cast<int>(centre_y - p.z * pixels_per_unit + 0.5f)};
 }
 
 // A child process that is stopped when the test ends, whatever happens.
