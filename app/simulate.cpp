@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "core/hint_paths.h"
 #include "core/route_limits.h"
 #include "core/text.h"
 #include "drive/move_to_line.h"
 #include "finger_script.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
-#include "level/hint_paths.h"
 #include "platform/file/read_file.h"
 #include "platform/json/json_writer.h"
 #include "platform/json/record_reader.h"

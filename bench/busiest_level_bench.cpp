@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/hint_paths.h"
 #include "core/store_keys.h"
 #include "core/text.h"
 #include "drive/drawline.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
-#include "level/hint_paths.h"
 #include "level/level_files.h"
 #include "level/level_records.h"
 #include "platform/cloud/analytics.h"

@@ -2,9 +2,9 @@
 // that drags each one from its car.
 #include <string>
 
+#include "core/hint_paths.h"
 #include "finger_script.h"
 #include "fuzz_support.h"
-#include "level/hint_paths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string hint(fuzz::text(data, size));

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/common.h"
+#include "core/hint_paths.h"
 #include "core/store_keys.h"
 #include "core/text.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
-#include "level/hint_paths.h"
 #include "platform/loop/engine.h"
 #include "platform/loop/routine.h"
 #include "platform/math/quat.h"

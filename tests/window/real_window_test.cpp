@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/board_point.h"
+#include "core/hint_paths.h"
 #include "core/text.h"
-#include "level/hint_paths.h"
 #include "level/level_files.h"
 #include "level/level_records.h"
 #include "platform/ads/ad_types.h"

@@ -1,4 +1,4 @@
-#include "level/hint_paths.h"
+#include "core/hint_paths.h"
 
 #include <gtest/gtest.h>
 
