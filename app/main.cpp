@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     app::GameOptions options;
     std::string store_flag;
     bool write_store = false;
+    std::string analytics_flag;
     // The shared options stand on the main command and on every subcommand, filling the same
     // variables, so they count the same before the subcommand as after it.
     auto shared = [&](CLI::App& sub) {
@@ -63,6 +64,13 @@ int main(int argc, char** argv) {
         sub.add_option("--seed", options.seed, "seed of the random source")
             ->transform(app::decimalUnsigned());
         sub.add_option("--ads", options.ads_path, "settings of the test ad network (JSON)");
+        sub.add_option("--remote-config", options.remote_config_url,
+                       "URL of the remote configuration (a JSON object of key to value)")
+            ->envname("TOYTRAILS_REMOTE_CONFIG");
+        sub.add_option("--analytics", analytics_flag,
+                       "JSON-lines file the analytics events are appended to, or :memory:");
+        sub.add_option("--analytics-url", options.analytics_url,
+                       "collector the analytics events are uploaded to by HTTP POST");
     };
     // A tool sets the level counters it is asked for and saves what the attempt wins: on the
     // player's own store only when told so. Checked once the whole line is read, since
@@ -144,6 +152,8 @@ int main(int argc, char** argv) {
     shared(*validate);
 
     CLI11_PARSE(cli, argc, argv);
+    // The tools keep their events in memory unless told otherwise; the game keeps a record.
+    options.analytics_path = analytics_flag.empty() ? ":memory:" : analytics_flag;
 
     if (*sim || *shot || *board) {
         options.store_path = store_flag.empty() ? ":memory:" : store_flag;
@@ -171,5 +181,6 @@ int main(int argc, char** argv) {
     // One game at a time on a store, and a damaged one never stops the player.
     options.store_opening.exclusive = true;
     options.store_opening.keep_damaged_aside = true;
+    if (analytics_flag.empty()) options.analytics_path = platform::userDataFile("analytics.jsonl");
     return app::playInWindow(options);
 }

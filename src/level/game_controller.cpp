@@ -195,4 +195,18 @@ void GameController::LogAnalyticsEventLevel(const std::string& event_name, int l
     engine().logEvent(event_name, {{"level", std::to_string(level)}});
 }
 
+void GameController::LogAnalyticsEventReward(const std::string& event_name,
+                                             const std::string& reward) {
+    engine().logEvent(event_name, {{"id_click", reward}});
+}
+
+void GameController::LogAnalyticsEventDisplay(const std::string& event_name,
+                                              const std::string& value) {
+    engine().logEvent(event_name, {{"Value", value}});
+}
+
+void GameController::LogAnalyticsEventScreen(const std::string& event_name, int screen) {
+    engine().logEvent(event_name, {{"screen_view_data", std::int64_t{screen}}});
+}
+
 }  // namespace game

@@ -166,6 +166,9 @@ class GameController : public Behaviour {
 
     void LogAnalyticsEventLevel(const std::string& event_name);
     void LogAnalyticsEventLevel(const std::string& event_name, int level);
+    void LogAnalyticsEventReward(const std::string& event_name, const std::string& reward);
+    void LogAnalyticsEventDisplay(const std::string& event_name, const std::string& value);
+    void LogAnalyticsEventScreen(const std::string& event_name, int screen);
 
   private:
     Routine waitShowUIWin();

@@ -1,13 +1,39 @@
 #include "scene/game_assembly.h"
 
 #include "level/game_controller.h"
+#include "platform/log/log.h"
 #include "platform/ui/ui_system.h"
 #include "scene/looks/looks.h"
 
 namespace game::scene {
 
 GameAssembly::~GameAssembly() {
-    if (engine_) engine_->setRenderer(nullptr);
+    if (!engine_) return;
+    engine_->setRenderer(nullptr);
+    engine_->setRemoteConfig(nullptr);
+}
+
+platform::Analytics* GameAssembly::analyticsFor(const GameOptions& options) {
+    platform::Analytics* sink = &analytics_;
+    const bool in_memory = options.analytics_path.empty() || options.analytics_path == ":memory:";
+    if (!in_memory) {
+        recorded_analytics_ =
+            std::make_unique<platform::JsonLinesAnalytics>(options.analytics_path, sink);
+        sink = recorded_analytics_.get();
+        if (!options.analytics_url.empty()) {
+            uploader_ = std::make_unique<platform::AnalyticsUploader>(options.analytics_path,
+                                                                      options.analytics_url);
+            recorded_analytics_->setOnAppended([this] { uploader_->notify(); });
+        }
+    } else if (!options.analytics_url.empty()) {
+        platform::log::error(
+            "analytics: --analytics-url uploads a recorded file; with :memory: nothing is sent");
+    }
+    if (options.log_events) {
+        logged_analytics_ = std::make_unique<platform::LoggedAnalytics>(*sink);
+        sink = logged_analytics_.get();
+    }
+    return sink;
 }
 
 bool GameAssembly::assemble(const GameOptions& options,
@@ -23,16 +49,12 @@ bool GameAssembly::assemble(const GameOptions& options,
         *error = store_->lastFailure();
         return false;
     }
-    platform::Analytics* analytics = &analytics_;
-    if (options.log_events) {
-        logged_analytics_ = std::make_unique<platform::LoggedAnalytics>(analytics_);
-        analytics = logged_analytics_.get();
-    }
     build(*levels,
           {.store = store_.get(),
-           .analytics = analytics,
+           .analytics = analyticsFor(options),
            .seed = options.seed,
            .sound = options.sound,
+           .remote_config_url = options.remote_config_url,
            .makeInput = makeInput,
            .ads = options.ads_path.empty() ? platform::TestAdSettings{}
                                            : platform::readTestAdSettings(options.ads_path),
@@ -52,6 +74,12 @@ void GameAssembly::build(const LevelTexts& levels, const GameServices& services)
     }
     if (services.physics) physics_ = std::make_unique<platform::PhysicsWorld>(*engine_);
     if (services.makeInput) input_ = services.makeInput(*engine_);
+    if (services.remote_config_url) {
+        http_ = std::make_unique<platform::HttpClient>(*engine_);
+        remote_config_ =
+            std::make_unique<platform::HttpRemoteConfig>(*http_, *services.remote_config_url);
+        engine_->setRemoteConfig(remote_config_.get());
+    }
     scene_ = buildGameScene(*engine_, levels, services.loading_screen);
     if (services.prepareScene) services.prepareScene(scene_);
     engine_->runFrame(platform::Engine::kHeadlessFrameTime);

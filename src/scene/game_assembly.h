@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "level/level_files.h"
 #include "platform/ads/test_ad_network.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/cloud/analytics.h"
+#include "platform/cloud/analytics_uploader.h"
+#include "platform/cloud/http_remote_config.h"
+#include "platform/cloud/json_lines_analytics.h"
 #include "platform/loop/engine.h"
 #include "platform/loop/systems.h"
 #include "platform/physics/physics_world.h"
@@ -25,10 +29,13 @@ struct GameOptions {
     std::string store_path;  // ":memory:" or a file
     platform::StoreOpenOptions store_opening;
     std::uint64_t seed = 1;
-    bool sound = false;           // through the sound device; otherwise nothing is heard
-    bool log_events = false;      // every analytics event also as a log line
-    std::string ads_path;         // the test ad network's settings file; empty: built-in settings
-    bool loading_screen = false;  // the loading screen before the lobby, for a player
+    bool sound = false;             // through the sound device; otherwise nothing is heard
+    bool log_events = false;        // every analytics event also as a log line
+    std::string ads_path;           // the test ad network's settings file; empty: built-in settings
+    bool loading_screen = false;    // the loading screen before the lobby, for a player
+    std::string remote_config_url;  // empty: the remote configuration is unconfigured
+    std::string analytics_path = ":memory:";  // the JSON-lines record, or ":memory:"
+    std::string analytics_url;                // collector the record is uploaded to; empty: none
 };
 
 using MakeInput = std::function<std::unique_ptr<platform::InputSystem>(platform::Engine&)>;
@@ -41,6 +48,9 @@ struct GameServices {
     std::uint64_t seed = 1;
     bool physics = true;
     bool sound = false;
+    // Set: the remote configuration is fetched from this URL (empty: unconfigured). None:
+    // no remote configuration service at all.
+    std::optional<std::string> remote_config_url = std::nullopt;
     MakeInput makeInput = nullptr;      // none: no touch source
     platform::TestAdSettings ads = {};  // how the ads SDK, a test ad network, behaves
     // Runs on the built scene before its first frame, for settings a fixture changes.
@@ -85,8 +95,14 @@ class GameAssembly {
                   const MakeInput& makeInput, std::string* error);
 
   private:
+    // The sink the engine sends events to: the in-memory one, behind the record and the
+    // log line when asked for.
+    platform::Analytics* analyticsFor(const GameOptions& options);
+
     std::unique_ptr<platform::KeyValueStore> store_;
     platform::MemoryAnalytics analytics_;
+    std::unique_ptr<platform::AnalyticsUploader> uploader_;
+    std::unique_ptr<platform::JsonLinesAnalytics> recorded_analytics_;
     std::unique_ptr<platform::LoggedAnalytics> logged_analytics_;
     std::unique_ptr<platform::AudioBackend> audio_;  // outlives the engine's sources
     std::unique_ptr<platform::TestAdNetwork> ads_;   // outlives the ads the scene holds
@@ -95,6 +111,8 @@ class GameAssembly {
     std::unique_ptr<platform::PhysicsWorld> physics_;
     std::unique_ptr<platform::InputSystem> input_;
     std::unique_ptr<platform::SceneRenderer> renderer_;
+    std::unique_ptr<platform::HttpClient> http_;
+    std::unique_ptr<platform::HttpRemoteConfig> remote_config_;
     GameScene scene_;
 };
 

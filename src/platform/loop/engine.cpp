@@ -41,7 +41,11 @@ KeyValueStore& Engine::store() const {
 }
 
 void Engine::logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) {
-    if (analytics_) analytics_->logEvent(name, std::move(parameters));
+    if (analytics_ && analytics_collection_) analytics_->logEvent(name, std::move(parameters));
+}
+
+void Engine::removeFrameHook(FrameHook* hook) {
+    std::erase(frame_hooks_, hook);
 }
 
 bool Engine::fixedStepDue() const {
@@ -56,6 +60,8 @@ void Engine::runFrame(double frame_seconds) {
 
     if (input_) input_->poll();
     ads().runFrame(*this);
+    // By index: a hook's callbacks may add another hook.
+    for (size_t i = 0; i < frame_hooks_.size(); ++i) frame_hooks_[i]->onFrame();
     scene_.runStarts();
 
     const double step = Time::kFixedDeltaTime;

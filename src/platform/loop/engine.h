@@ -9,6 +9,7 @@
 #include "platform/ads/ads_sdk.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/cloud/analytics.h"
+#include "platform/cloud/remote_config.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/loop/random.h"
@@ -81,9 +82,17 @@ class Engine {
     bool applicationPaused() const { return paused_; }
     int addPauseListener(std::function<void(bool)> listener);
     void removePauseListener(int id);
-    // Events are dropped while no analytics service is attached.
+    // Events are dropped while no analytics service is attached, or while collection is
+    // switched off (it starts on).
     void setAnalytics(Analytics* analytics) { analytics_ = analytics; }
+    void setAnalyticsCollectionEnabled(bool enabled) { analytics_collection_ = enabled; }
     void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters = {});
+    // The remote configuration service; null when none is attached (tests of other parts).
+    void setRemoteConfig(RemoteConfig* remote_config) { remote_config_ = remote_config; }
+    RemoteConfig* remoteConfig() const { return remote_config_; }
+    // Hooks run in the order added; a hook removes itself before it goes.
+    void addFrameHook(FrameHook* hook) { frame_hooks_.push_back(hook); }
+    void removeFrameHook(FrameHook* hook);
 
     // Runs one frame that took `frame_seconds`.
     void runFrame(double frame_seconds);
@@ -108,6 +117,9 @@ class Engine {
     RenderSystem* renderer_ = nullptr;
     KeyValueStore* store_ = nullptr;
     Analytics* analytics_ = nullptr;
+    bool analytics_collection_ = true;
+    RemoteConfig* remote_config_ = nullptr;
+    std::vector<FrameHook*> frame_hooks_;
     Device headless_device_;
     Device* device_ = nullptr;
     NullAudioBackend headless_audio_;

@@ -27,4 +27,13 @@ class RenderSystem {
     virtual void render(Scene& scene) = 0;
 };
 
+// A service whose work finishes off the main thread (HTTP replies) hands the results to the
+// game here, once per frame right after the input step, so the game sees them in this
+// frame's updates and routines.
+class FrameHook {
+  public:
+    virtual ~FrameHook() = default;
+    virtual void onFrame() = 0;
+};
+
 }  // namespace platform

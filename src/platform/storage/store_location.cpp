@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kStoreRelative = "toytrails/store.db";
+constexpr const char* kDataFolder = "toytrails/";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -36,18 +36,22 @@ std::string homeFolder() {
 
 }  // namespace
 
+std::string userDataFile(const std::string& name) {
+    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
+    const std::string data_home = environment("XDG_DATA_HOME");
+    if (!data_home.empty() && data_home.front() == '/') return data_home + "/" + kDataFolder + name;
+    const std::string home = homeFolder();
+    if (home.empty()) {
+        log::error("no home folder known for " + name + ": give its path on the command line");
+        return {};
+    }
+    return home + "/.local/share/" + kDataFolder + name;
+}
+
 std::string defaultStorePath() {
     std::string explicit_path = environment("TOYTRAILS_STORE");
     if (!explicit_path.empty()) return explicit_path;
-    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
-    const std::string data_home = environment("XDG_DATA_HOME");
-    if (!data_home.empty() && data_home.front() == '/') return data_home + "/" + kStoreRelative;
-    const std::string home = homeFolder();
-    if (home.empty()) {
-        log::error("no home folder known: give the store with --store or TOYTRAILS_STORE");
-        return {};
-    }
-    return home + "/.local/share/" + kStoreRelative;
+    return userDataFile("store.db");
 }
 
 std::string resolveStorePath(const std::string& cli_value) {

@@ -10,6 +10,11 @@ namespace platform {
 // Empty (and logged) when no home folder can be found at all.
 std::string defaultStorePath();
 
+// A file of the game's own in the user data folder (the store's folder):
+// $XDG_DATA_HOME/toytrails/NAME or <home>/.local/share/toytrails/NAME; empty (and logged)
+// without a home folder.
+std::string userDataFile(const std::string& name);
+
 // The `--store PATH` value wins when non-empty.
 std::string resolveStorePath(const std::string& cli_value);
 

@@ -1,0 +1,163 @@
+#include "platform/cloud/analytics_uploader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/log/log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kMaxBatchBytes = 512 * 1024;
+
+}  // namespace
+
+AnalyticsUploader::AnalyticsUploader(std::string record_path, std::string url,
+                                     UploadSettings settings)
+    : record_path_(std::move(record_path)),
+      mark_path_(record_path_ + ".sent"),
+      url_(std::move(url)),
+      settings_(settings) {
+    worker_ = std::thread([this] { run(); });
+}
+
+AnalyticsUploader::~AnalyticsUploader() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void AnalyticsUploader::notify() {
+    {
+        std::lock_guard lock(mutex_);
+        notified_ = true;
+    }
+    wake_.notify_all();
+}
+
+bool AnalyticsUploader::sleep(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, wait, [&] { return stop_.load() || notified_; });
+    notified_ = false;
+    return stop_.load();
+}
+
+void AnalyticsUploader::run() {
+    std::uint64_t mark = loadMark();
+    sent_up_to_ = mark;
+    std::chrono::milliseconds retry = settings_.first_retry;
+    bool failing = false;
+    while (!stop_) {
+        Batch batch = readBatch(mark);
+        if (batch.bytes == 0) {
+            if (sleep(settings_.idle_check)) return;
+            continue;
+        }
+        if (batch.events > 0) {
+            HttpRequest request;
+            request.method = "POST";
+            request.url = url_;
+            request.body = std::move(batch.body);
+            request.content_type = "application/x-ndjson";
+            HttpResponse response = performHttp(request, settings_.limits, &stop_);
+            if (stop_) return;
+            if (!response.ok()) {
+                if (!failing)
+                    log::warning("analytics upload failed (" +
+                                 (response.completed
+                                      ? "HTTP status " + std::to_string(response.status)
+                                      : response.error) +
+                                 "); the events stay in the record and go again later");
+                failing = true;
+                // A notification must not cut the wait short while the collector is down.
+                auto until = std::chrono::steady_clock::now() + retry;
+                while (std::chrono::steady_clock::now() < until)
+                    if (sleep(std::chrono::duration_cast<std::chrono::milliseconds>(
+                            until - std::chrono::steady_clock::now())))
+                        return;
+                retry = std::min(retry * 2, settings_.longest_retry);
+                continue;
+            }
+            if (failing) log::info("analytics upload works again");
+            failing = false;
+            retry = settings_.first_retry;
+            sent_events_ += batch.events;
+        }
+        mark += batch.bytes;
+        saveMark(mark);
+        sent_up_to_ = mark;
+    }
+}
+
+AnalyticsUploader::Batch AnalyticsUploader::readBatch(std::uint64_t& from) {
+    Batch batch;
+    std::ifstream in(record_path_, std::ios::binary);
+    if (!in) return batch;
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::uint64_t>(in.tellg());
+    if (from > size) {
+        log::error("analytics: " + mark_path_ + " points past the end of the record; " +
+                   "sending the record again from its start");
+        from = 0;
+        saveMark(0);
+    }
+    in.seekg(static_cast<std::streamoff>(from));
+    std::string line;
+    while (batch.events < settings_.batch_events && batch.body.size() < kMaxBatchBytes &&
+           std::getline(in, line)) {
+        // A line still being written has no end yet: it waits for the next batch.
+        if (in.eof()) break;
+        batch.bytes += line.size() + 1;
+        if (line.empty()) continue;
+        if (!nlohmann::json::accept(line)) {
+            log::error("analytics: skipping a damaged line of " + record_path_);
+            continue;
+        }
+        batch.body += line;
+        batch.body += '\n';
+        ++batch.events;
+    }
+    return batch;
+}
+
+std::uint64_t AnalyticsUploader::loadMark() {
+    std::ifstream in(mark_path_);
+    if (!in) return 0;
+    std::string text;
+    std::getline(in, text);
+    std::uint64_t mark = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mark);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        log::error("analytics: " + mark_path_ + " cannot be read; sending the record again " +
+                   "from its start");
+        return 0;
+    }
+    return mark;
+}
+
+void AnalyticsUploader::saveMark(std::uint64_t mark) {
+    // Written aside and renamed over the old mark: a crash leaves the old or the new one.
+    const std::string temporary = mark_path_ + ".tmp";
+    const std::string text = std::to_string(mark) + "\n";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 &&
+              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              fsync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0) close(fd);
+    if (ok && std::rename(temporary.c_str(), mark_path_.c_str()) == 0) return;
+    log::error("analytics: cannot save " + mark_path_ + ": " + std::strerror(ok ? errno : error) +
+               "; after a restart some events may go again");
+}
+
+}  // namespace platform

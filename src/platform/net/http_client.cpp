@@ -1,0 +1,179 @@
+#include "platform/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <ctime>
+
+#include "platform/loop/engine.h"
+
+namespace platform {
+namespace {
+
+struct Transfer {
+    std::string* body;
+    std::size_t max_body;
+    bool over_cap = false;
+    const std::atomic<bool>* abort;
+};
+
+size_t collectBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (transfer->body->size() + bytes > transfer->max_body) {
+        transfer->over_cap = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    transfer->body->append(data, bytes);
+    return bytes;
+}
+
+int checkAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(user);
+    return transfer->abort && transfer->abort->load() ? 1 : 0;
+}
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+void ensureCurl() {
+    static CurlGlobal global;
+}
+
+}  // namespace
+
+std::optional<std::chrono::system_clock::time_point> HttpResponse::retryAfter(
+    std::chrono::system_clock::time_point now) const {
+    if (retry_after.empty()) return std::nullopt;
+    long long seconds = 0;
+    const char* first = retry_after.data();
+    const char* last = first + retry_after.size();
+    auto [end, ec] = std::from_chars(first, last, seconds);
+    if (ec == std::errc() && end == last && seconds >= 0)
+        return now + std::chrono::seconds(seconds);
+    time_t date = curl_getdate(retry_after.c_str(), nullptr);
+    if (date < 0) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(date);
+}
+
+HttpResponse performHttp(const HttpRequest& request, const HttpLimits& limits,
+                         const std::atomic<bool>* abort) {
+    ensureCurl();
+    HttpResponse response;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.error = "the HTTP library could not start a transfer";
+        return response;
+    }
+    Transfer transfer{&response.body, limits.max_body_bytes, false, abort};
+    char error_text[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    // A redirect must never reach the local disk: file URLs are taken only as given.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(limits.connect_timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(limits.max_body_bytes));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkAbort);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "toytrails");
+    curl_slist* headers = nullptr;
+    if (request.method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+        if (!request.content_type.empty()) {
+            headers = curl_slist_append(headers, ("Content-Type: " + request.content_type).c_str());
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        }
+    } else if (request.method != "GET") {
+        response.error = "unsupported HTTP method " + request.method;
+        curl_easy_cleanup(curl);
+        return response;
+    }
+
+    CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        response.completed = true;
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        const char* scheme = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_SCHEME, &scheme);
+        // A file read has no status of its own; having read it is success.
+        response.status = scheme && curl_strequal(scheme, "file") ? 200 : status;
+        curl_header* header = nullptr;
+        if (curl_easy_header(curl, "Retry-After", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
+            response.retry_after = header->value;
+    } else {
+        response.body.clear();
+        if (transfer.over_cap || code == CURLE_FILESIZE_EXCEEDED)
+            response.error =
+                "the reply is larger than " + std::to_string(limits.max_body_bytes / 1024) + " KB";
+        else if (code == CURLE_ABORTED_BY_CALLBACK)
+            response.error = "the request was cancelled";
+        else
+            response.error = error_text[0] ? error_text : curl_easy_strerror(code);
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return response;
+}
+
+HttpClient::HttpClient(Engine& engine, HttpLimits limits) : engine_(engine), limits_(limits) {
+    engine_.addFrameHook(this);
+}
+
+HttpClient::~HttpClient() {
+    engine_.removeFrameHook(this);
+    abort_ = true;
+    for (auto& job : jobs_) job->worker.join();
+}
+
+void HttpClient::send(HttpRequest request, Callback callback) {
+    auto job = std::make_unique<Job>();
+    job->callback = std::move(callback);
+    Job* raw = job.get();
+    raw->worker = std::thread([this, raw, request = std::move(request)] {
+        raw->response = performHttp(request, limits_, &abort_);
+        raw->finished.store(true, std::memory_order_release);
+    });
+    jobs_.push_back(std::move(job));
+}
+
+void HttpClient::get(std::string url, Callback callback) {
+    HttpRequest request;
+    request.url = std::move(url);
+    send(std::move(request), std::move(callback));
+}
+
+std::size_t HttpClient::pending() const {
+    return jobs_.size();
+}
+
+void HttpClient::onFrame() {
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+        if (!(*it)->finished.load(std::memory_order_acquire)) {
+            ++it;
+            continue;
+        }
+        std::unique_ptr<Job> job = std::move(*it);
+        it = jobs_.erase(it);
+        job->worker.join();
+        // The callback may send the next request; the list stays valid for that.
+        if (job->callback) job->callback(job->response);
+    }
+}
+
+}  // namespace platform
