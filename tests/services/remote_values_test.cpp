@@ -2,8 +2,8 @@
 
 #include "core/store_keys.h"
 #include "level/control_level.h"
-#include "level/test_game.h"
 #include "level/level_files.h"
+#include "level/test_game.h"
 #include "platform/loopback_server.h"
 #include "screens/control_ui.h"
 
