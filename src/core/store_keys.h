@@ -22,6 +22,8 @@ inline constexpr std::string_view config_level_show_inter = "config_level_show_i
 inline constexpr std::string_view config_time_countdown_show_inter =
     "config_time_countdown_show_inter";
 inline constexpr std::string_view config_level_show_popup_free = "config_level_show_popup_free";
+// The player's answer on personalised advertisements: 1 allowed, 0 declined.
+inline constexpr std::string_view ad_consent = "Pip_vale_ad_consent";
 inline constexpr std::string_view tool_find = "Pip_Vale_Tool_Find";
 inline constexpr std::string_view minigame_complete = "Pip_Vale_minigame_complete";
 

@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "scene/builders.h"
+#include "screens/consent_screen.h"
 #include "screens/control_ui.h"
 #include "screens/loading_lobby.h"
 #include "screens/message_box.h"
@@ -46,6 +47,9 @@ void buildAdvertisements(Engine& engine) {
     };
     ads.on_app_open_closed = [] {
         if (LoadingLobby* loading = LoadingLobby::Instants) loading->waitAdOpen();
+    };
+    ads.open_consent = [] {
+        if (ConsentScreen* consent = ConsentScreen::Instance()) consent->Open();
     };
     ads.show_message = [](const std::string& text) {
         if (MessageBox* box = MessageBox::Instance()) box->showMessage(text);

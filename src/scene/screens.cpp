@@ -57,6 +57,7 @@ void buildScreens(Engine& engine) {
     setHintLooks(ui);
     // Levels whose win offers the free car, and the outfit each offer shows.
     ui.list_car_free = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    buildConsentScreen(scene);
     buildMessageBox(scene);
     if (engine.hasStore()) MessageBox::watchStore(engine.store());
 }

@@ -8,6 +8,7 @@
 #include "scene/ui_screens.h"
 #include "screens/labels.h"
 #include "screens/level_locks.h"
+#include "services/advertisements.h"
 
 namespace game::scene {
 
@@ -71,6 +72,13 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
             palette::white);
     lock.txt_lvl_lock =
         &label(box(scene, "txt_lvl_lock", dark.transform(), kCentre, {220, 90}, {40, 4}), "", 30);
+
+    // The player's say on personalised advertisements: bottom left, above the banner and
+    // clear of the message card at the top.
+    iconButton(scene, "btn_privacy", lobby.transform(), {0, 0}, 56, {48, 150}, palette::blue,
+               "privacy", [] {
+                   if (Advertisements* ads = Advertisements::Instance()) ads->LoadConsentScene();
+               });
     return lobby;
 }
 

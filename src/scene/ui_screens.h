@@ -21,6 +21,8 @@ void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
 // has come and gone or its bar has filled.
 void buildLoadingScreen(Scene& scene);
 // The self-hiding message box, on its own canvas above every other screen.
+// The user-consent screen on a canvas of its own, over the lobby, hidden until asked for.
+void buildConsentScreen(Scene& scene);
 void buildMessageBox(Scene& scene);
 
 }  // namespace game::scene

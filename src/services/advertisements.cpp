@@ -389,6 +389,10 @@ void Advertisements::OnButtonClick() {
     sdk().openAdInspector([](std::optional<AdError>) {});
 }
 
+void Advertisements::LoadConsentScene() {
+    if (open_consent) open_consent();
+}
+
 void Advertisements::RequestAndLoadRewardedInterstitialAd() {
     platform::log::info("Requesting Rewarded Interstitial ad.");
     sdk().loadRewardedInterstitial(

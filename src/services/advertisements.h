@@ -76,6 +76,7 @@ class Advertisements : public Behaviour {
     std::map<std::int32_t, std::function<void()>> reward_handlers;
     std::function<void()> on_app_open_closed;
     std::function<void(const std::string&)> show_message;
+    std::function<void()> open_consent;  // the user-consent screen
     // The banner came up, went or was hidden: its height in picture pixels, 0 once gone.
     platform::Signal<float> banner_changed;
 
@@ -121,6 +122,7 @@ class Advertisements : public Behaviour {
     void OnButtonClick();
     void RequestAndLoadRewardedInterstitialAd();
     void ShowRewardedInterstitialAd();
+    void LoadConsentScene();
 
     // The engine's pause callback, and the SDK's app state notifier.
     void OnApplicationPause(bool paused);

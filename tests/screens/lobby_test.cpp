@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui_bench.h"
+#include "screens/consent_screen.h"
 #include "screens/control_ui.h"
 #include "screens/screen_game.h"
 
@@ -138,6 +139,44 @@ TEST_P(LobbyBaby, WearsTheStoredOutfitFromTheFirstFrameAndAfterALevel) {
 
 INSTANTIATE_TEST_SUITE_P(Outfits, LobbyBaby, ::testing::Values(0, 15, 20),
                          [](const auto& info) { return "outfit_" + std::to_string(info.param); });
+
+// The privacy button opens the consent screen through the advertisement manager; each
+// answer is saved at once, closes the screen, leaves the lobby as it was and is what the
+// screen shows next time.
+TEST_F(ScreenGame, ThePrivacyButtonAsksAndEachAnswerIsSavedAndShownAgain) {
+    launchAttempt();
+    GameObject& consent =
+        engine_->scene().find("ConsentCanvas")->transform().find("Consent")->gameObject();
+    auto choiceText = [&] {
+        return consent.transform()
+            .find("card/lb_choice")
+            ->gameObject()
+            .getComponent<platform::Text>()
+            ->text;
+    };
+    EXPECT_FALSE(shown(&consent));
+    const struct {
+        const char* button;
+        int saved;
+        const char* shown_next;
+    } answers[] = {{"btn_accept", 1, ConsentScreen::kAccepted},
+                   {"btn_decline", 0, ConsentScreen::kDeclined}};
+    const char* before = ConsentScreen::kAsked;
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.button);
+        tap(screen("UI_lobby/btn_privacy"));
+        engine_->runFrames(2);
+        ASSERT_TRUE(shown(&consent));
+        EXPECT_EQ(choiceText(), before);
+        tap(consent.transform().find(std::string("card/") + a.button)->gameObject());
+        engine_->runFrames(10);
+        EXPECT_FALSE(shown(&consent));
+        EXPECT_EQ(store_->getInt(keys::ad_consent, -1), a.saved);
+        EXPECT_TRUE(shown(game_.controller->UI_lobby));
+        EXPECT_EQ(game_.controller->mode_game, -1);
+        before = a.shown_next;
+    }
+}
 
 }  // namespace
 }  // namespace game::testkit

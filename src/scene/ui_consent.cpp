@@ -1,0 +1,66 @@
+#include <algorithm>
+
+#include "platform/render/painter_shapes.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_system.h"
+#include "scene/ui_build.h"
+#include "scene/ui_screens.h"
+#include "screens/consent_screen.h"
+
+namespace game::scene {
+
+using namespace ui;
+using platform::Color;
+using platform::Painter;
+using platform::Rect;
+
+namespace {
+
+// A shield with a tick, the privacy button's icon (painter y grows downwards).
+void addConsentSprites(platform::Sprites& sprites) {
+    sprites.add("privacy", [](Painter& p, Rect r, Color c) {
+        const float s = std::min(r.w, r.h);
+        const float x = r.x + (r.w - s) / 2, y = r.y + (r.h - s) / 2;
+        platform::fillRoundedRect(p, {x + s * 0.2f, y + s * 0.12f, s * 0.6f, s * 0.46f}, s * 0.08f,
+                                  c);
+        platform::fillCircle(p, {x + s * 0.5f, y + s * 0.52f}, s * 0.3f, c);
+        const Color tick = Color::rgb(66, 160, 240);
+        platform::fillRect(p, {x + s * 0.36f, y + s * 0.46f, s * 0.1f, s * 0.16f}, tick);
+        platform::fillRect(p, {x + s * 0.42f, y + s * 0.3f, s * 0.1f, s * 0.32f}, tick);
+    });
+}
+
+}  // namespace
+
+void buildConsentScreen(Scene& scene) {
+    if (GameObject* events = scene.find("EventSystem"))
+        if (auto* system = events->getComponent<platform::UiSystem>())
+            addConsentSprites(system->sprites());
+    GameObject& canvas = scene.createObject("ConsentCanvas");
+    // Over the lobby and the level screen, under the message box.
+    canvas.addComponent<platform::Canvas>().sort_order = 8;
+    GameObject& screen = fill(scene, "Consent", canvas.transform());
+    picture(screen, "", palette::dim, true);
+    auto& consent = screen.addComponent<ConsentScreen>();
+
+    GameObject& card = box(scene, "card", screen.transform(), kCentre, {470, 520});
+    picture(card, "panel", palette::white);
+    label(box(scene, "title", card.transform(), kTop, {420, 56}, {0, -56}), "Your privacy", 44,
+          palette::ink);
+    label(box(scene, "lb_content", card.transform(), kTop, {430, 150}, {0, -190}),
+          "Toy Trails is free thanks to ads.\nMay our ad partner use what\nit knows of you to "
+          "choose\nads that suit you?",
+          27, palette::ink);
+    consent.lb_choice =
+        &label(box(scene, "lb_choice", card.transform(), kTop, {430, 30}, {0, -300}),
+               ConsentScreen::kAsked, 24, palette::grey);
+    captionButton(scene, "btn_accept", card.transform(), kBottom, {340, 80}, {0, 150},
+                  palette::green, "ALLOW", [&consent] { consent.Accept(); });
+    captionButton(scene, "btn_decline", card.transform(), kBottom, {340, 64}, {0, 60},
+                  palette::grey, "NO, THANKS", [&consent] { consent.Decline(); });
+    screen.setActive(false);
+}
+
+}  // namespace game::scene
