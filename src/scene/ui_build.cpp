@@ -3,7 +3,9 @@
 #include "platform/math/vec.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace game::scene::ui {
 
@@ -64,6 +66,18 @@ GameObject& captionButton(Scene& scene, const char* name, Transform& parent, Vec
     button(object, "button", color, std::move(onClick));
     label(fill(scene, "caption", object.transform()), std::move(caption), size.y * 0.42f);
     return object;
+}
+
+GameObject& ownCanvasScreen(Scene& scene, const std::string& name, int sort_order,
+                            platform::Color backdrop, void (*add_sprites)(platform::Sprites&)) {
+    if (GameObject* events = scene.find("EventSystem"))
+        if (auto* system = events->getComponent<platform::UiSystem>())
+            add_sprites(system->sprites());
+    GameObject& canvas = scene.createObject(name + "Canvas");
+    canvas.addComponent<platform::Canvas>().sort_order = sort_order;
+    GameObject& screen = fill(scene, name.c_str(), canvas.transform());
+    picture(screen, "", backdrop, true);
+    return screen;
 }
 
 }  // namespace game::scene::ui

@@ -55,6 +55,12 @@ GameObject& captionButton(Scene& scene, const char* name, Transform& parent, Vec
                           Vec2 at, platform::Color color, std::string caption,
                           std::function<void()> onClick);
 
+// A screen on a canvas of its own, "<name>Canvas", drawn over the canvases of lower
+// `sort_order` and filled with `backdrop`, which takes every touch under it; `add_sprites`
+// adds the screen's own pictures to the set all canvases draw with.
+GameObject& ownCanvasScreen(Scene& scene, const std::string& name, int sort_order,
+                            platform::Color backdrop, void (*add_sprites)(platform::Sprites&));
+
 // The screen pictures every canvas of the game draws with.
 void addScreenSprites(platform::Sprites& sprites);
 

@@ -3,8 +3,7 @@
 #include "platform/render/painter_shapes.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/ui_system.h"
+#include "platform/ui/sprites.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/consent_screen.h"
@@ -13,14 +12,12 @@ namespace game::scene {
 
 using namespace ui;
 using platform::Color;
-using platform::Painter;
-using platform::Rect;
 
 namespace {
 
 // A shield with a tick, the privacy button's icon (painter y grows downwards).
 void addConsentSprites(platform::Sprites& sprites) {
-    sprites.add("privacy", [](Painter& p, Rect r, Color c) {
+    sprites.add("privacy", [](platform::Painter& p, platform::Rect r, Color c) {
         const float s = std::min(r.w, r.h);
         const float x = r.x + (r.w - s) / 2, y = r.y + (r.h - s) / 2;
         platform::fillRoundedRect(p, {x + s * 0.2f, y + s * 0.12f, s * 0.6f, s * 0.46f}, s * 0.08f,
@@ -35,14 +32,8 @@ void addConsentSprites(platform::Sprites& sprites) {
 }  // namespace
 
 void buildConsentScreen(Scene& scene) {
-    if (GameObject* events = scene.find("EventSystem"))
-        if (auto* system = events->getComponent<platform::UiSystem>())
-            addConsentSprites(system->sprites());
-    GameObject& canvas = scene.createObject("ConsentCanvas");
     // Over the lobby and the level screen, under the message box.
-    canvas.addComponent<platform::Canvas>().sort_order = 8;
-    GameObject& screen = fill(scene, "Consent", canvas.transform());
-    picture(screen, "", palette::dim, true);
+    GameObject& screen = ownCanvasScreen(scene, "Consent", 8, palette::dim, addConsentSprites);
     auto& consent = screen.addComponent<ConsentScreen>();
 
     GameObject& card = box(scene, "card", screen.transform(), kCentre, {470, 520});

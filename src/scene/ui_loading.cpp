@@ -55,14 +55,9 @@ void addLoadingSprites(platform::Sprites& sprites) {
 }  // namespace
 
 void buildLoadingScreen(Scene& scene) {
-    if (GameObject* events = scene.find("EventSystem"))
-        if (auto* system = events->getComponent<platform::UiSystem>())
-            addLoadingSprites(system->sprites());
-    GameObject& canvas = scene.createObject("LoadingCanvas");
-    // Over every screen but the message box.
-    canvas.addComponent<platform::Canvas>().sort_order = 5;
-    GameObject& panel = fill(scene, "Loading", canvas.transform());
-    picture(panel, "", Color::rgb(120, 196, 236), true);
+    // Over every screen but the consent screen and the message box.
+    GameObject& panel =
+        ownCanvasScreen(scene, "Loading", 5, Color::rgb(120, 196, 236), addLoadingSprites);
     auto& loading = panel.addComponent<LoadingLobby>();
     loading.Loading = &panel;
     label(box(scene, "title", panel.transform(), kTop, {500, 90}, {0, -260}), "TOY TRAILS", 72);
