@@ -84,7 +84,14 @@ int playInWindow(const GameOptions& options) {
     platform::Engine& engine = game->engine();
     while (!game->input().quitRequested()) {
         engine.runFrame(pacer.waitForNextFrame(engine.device().target_frame_rate));
-        if (game->input().takeBackRequest() && gc.PressBack()) break;
+        if (!game->input().takeBackRequest()) continue;
+        // Back closes a full-screen advertisement first, as a phone's back button does: a
+        // rewarded one closed before its end grants nothing.
+        if (game->ads().showing()) {
+            game->ads().closeShowing();
+            continue;
+        }
+        if (gc.PressBack()) break;
     }
     return 0;
 }
