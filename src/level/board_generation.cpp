@@ -14,13 +14,7 @@
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "level/hand_animation.h"
-#include "obstacles/boss_enemy.h"
-#include "obstacles/box_enemy.h"
-#include "obstacles/car_2d.h"
-#include "obstacles/car_enemy.h"
-#include "obstacles/thief_enemy.h"
-#include "obstacles/train_enemy.h"
-#include "obstacles/wall_enemy.h"
+#include "obstacles/board_piece.h"
 #include "pickups/control_baby.h"
 #include "pickups/control_key.h"
 #include "pickups/item_earn.h"
@@ -81,17 +75,24 @@ std::optional<BoardPoint> GameController::cellAt(const std::vector<std::string>&
     return code ? decodeField(*code, field) : std::nullopt;
 }
 
-const Template* GameController::templateFor(const std::vector<Template>& list,
-                                            const std::string& entry, const char* field,
-                                            int& code) {
+std::optional<size_t> GameController::codeFor(size_t count, const std::string& entry,
+                                              const char* field) {
     auto parsed = parseInt(entry);
-    if (!parsed || *parsed < 0 || *parsed >= static_cast<int>(list.size()) ||
-        !list[static_cast<size_t>(*parsed)]) {
+    if (!parsed || *parsed < 0 || static_cast<size_t>(*parsed) >= count) {
+        reportContentError(boardRecord(), field, entry, "no template with this code");
+        return std::nullopt;
+    }
+    return static_cast<size_t>(*parsed);
+}
+
+const Template* GameController::templateFor(const std::vector<Template>& list,
+                                            const std::string& entry, const char* field) {
+    auto code = codeFor(list.size(), entry, field);
+    if (code && !list[*code]) {
         reportContentError(boardRecord(), field, entry, "no template with this code");
         return nullptr;
     }
-    code = *parsed;
-    return &list[static_cast<size_t>(*parsed)];
+    return code ? &list[*code] : nullptr;
 }
 
 std::vector<std::string> GameController::startCellsInSlotOrder(
@@ -216,59 +217,32 @@ void GameController::placeObstacles(const std::vector<std::string>& arrenemy,
                                     const std::vector<std::string>& list_mapenemy,
                                     const std::vector<std::string>& list_enemy_move) {
     for (size_t i = 0; i < arrenemy.size(); ++i) {
-        int code = 0;
-        const Template* tpl = templateFor(list_enemy, arrenemy[i], "enemy", code);
-        if (!tpl) continue;
+        auto code = codeFor(list_enemy.size(), arrenemy[i], "enemy");
+        if (!code) continue;
+        const ObstacleKind& kind = list_enemy[*code];
         auto start = cellAt(list_mapenemy, i, "mapenemy");
         if (!start) continue;
-        bool has_end = code == 1 || code == 6 || code == 7 || code == 8;
-        bool has_route = code == 9;
-        std::optional<BoardPoint> end;
-        const std::string* move = nullptr;
-        if (has_end || has_route) {
-            move = entryFor(list_enemy_move, i, "enemymove");
+        PieceStart piece{*start, {}, {}};
+        if (kind.needs != PieceNeeds::StartOnly) {
+            const std::string* move = entryFor(list_enemy_move, i, "enemymove");
             if (!move) continue;
-            if (has_end && !(end = decodeField(*move, "enemymove"))) continue;
+            if (kind.needs == PieceNeeds::Route) {
+                piece.route = *move;
+            } else if (auto end = decodeField(*move, "enemymove")) {
+                piece.end = *end;
+            } else {
+                continue;
+            }
         }
-        GameObject& copy = spawn(*tpl, *start);
-        float x = start->x, z = start->z;
-        switch (code) {
-            case 0:
-                if (auto* c = copy.getComponent<box_enemy>()) c->startEnemyMove(x, z);
-                break;
-            case 1:
-                if (auto* c = copy.getComponent<car_enemy>())
-                    c->startEnemyMove(x, z, end->x, end->z);
-                break;
-            case 2:
-            case 3:
-                if (auto* c = copy.getComponent<wall_enemy>()) c->startEnemyMove(x, z);
-                break;
-            case 5:
-                if (auto* c = copy.getComponent<boss_enemy>()) c->startEnemyMove(x, z);
-                break;
-            case 6:
-                if (auto* c = copy.getComponent<train_enemy>())
-                    c->startEnemyMove(x, z, end->x, end->z);
-                break;
-            case 7:
-            case 8:
-                if (auto* c = copy.getComponent<car_2D>()) c->startEnemyMove(x, z, end->x, end->z);
-                break;
-            case 9:
-                if (auto* c = copy.getComponent<Thief_enemy>()) c->startEnemyMove(x, z, *move);
-                break;
-            default:
-                break;
-        }
+        GameObject& copy = spawn(kind.tpl, *start);
+        if (auto* c = copy.getComponent<board_piece>()) c->startOnBoard(piece);
     }
 }
 
 void GameController::placeKeys(const std::vector<std::string>& list_item_earn,
                                const std::vector<std::string>& list_map_item) {
     for (size_t i = 0; i < list_item_earn.size(); ++i) {
-        int code = 0;
-        const Template* tpl = templateFor(list_item, list_item_earn[i], "itemearn", code);
+        const Template* tpl = templateFor(list_item, list_item_earn[i], "itemearn");
         if (!tpl) continue;
         auto at = cellAt(list_map_item, i, "mapitem");
         if (!at) continue;

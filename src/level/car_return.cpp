@@ -4,9 +4,8 @@
 #include "drive/drawline.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
+#include "obstacles/board_piece.h"
 #include "obstacles/boss_enemy.h"
-#include "obstacles/box_enemy.h"
-#include "obstacles/car_enemy.h"
 #include "pickups/control_key.h"
 #include "pickups/item_earn.h"
 #include "pickups/switch_door.h"
@@ -48,15 +47,11 @@ void GameController::resetBoardObjects(bool arm_boss) {
     if (!Ob_enemy) return;
     for (Transform* child : Ob_enemy->transform().children()) {
         GameObject& o = child->gameObject();
-        if (auto* c = o.getComponent<car_enemy>()) c->resetEnemy();
-        if (auto* c = o.getComponent<box_enemy>()) c->resetEnemy();
+        if (auto* c = o.getComponent<board_piece>()) c->resetEnemy();
         if (auto* c = o.getComponent<Control_key>()) c->resetEnemy();
         if (auto* c = o.getComponent<Item_earn>()) c->resetEnemy();
         if (auto* c = o.getComponent<switch_door>()) c->resetSwitch();
-        if (auto* c = o.getComponent<boss_enemy>()) {
-            c->resetEnemy();
-            if (arm_boss) c->is_have_collider = false;
-        }
+        if (auto* c = o.getComponent<boss_enemy>(); c && arm_boss) c->is_have_collider = false;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/board_point.h"
 #include "core/engine_types.h"
 #include "core/lose_reason.h"
+#include "obstacles/obstacle_kind.h"
 #include "platform/audio/audio_source.h"
 #include "platform/loop/routine.h"
 #include "platform/math/quat.h"
@@ -41,7 +42,7 @@ class GameController : public Behaviour {
     Template pre_item;
     GameObject* Ob_enemy = nullptr;
     std::vector<Template> pre_plane;
-    std::vector<Template> list_enemy;
+    std::vector<ObstacleKind> list_enemy;  // indexed by level code
     std::vector<Template> list_item;
     std::vector<Template> list_milk;
     std::vector<Template> list_bimbim;
@@ -210,9 +211,11 @@ class GameController : public Behaviour {
     // Entry `index` of a cell list, decoded; a logged content error when it cannot be.
     std::optional<BoardPoint> cellAt(const std::vector<std::string>& list, size_t index,
                                      const char* field);
+    // An entry's code when it selects one of `count` rows; a logged content error otherwise.
+    std::optional<size_t> codeFor(size_t count, const std::string& entry, const char* field);
     // The template an entry's code selects; a logged content error when there is none.
     const Template* templateFor(const std::vector<Template>& list, const std::string& entry,
-                                const char* field, int& code);
+                                const char* field);
 
     std::vector<Transform*> grid_cells_;  // row * columns + column
     std::string built_record_;            // the record of the board on show

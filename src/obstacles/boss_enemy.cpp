@@ -123,4 +123,8 @@ void boss_enemy::onCollisionExit(const platform::Collision& collision) {
     if (collision.gameObject && collision.gameObject->compareTag("wall")) is_collider_wall = false;
 }
 
+void boss_enemy::startOnBoard(const PieceStart& start) {
+    startEnemyMove(start.at.x, start.at.z);
+}
+
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "obstacles/board_piece.h"
 #include "platform/loop/routine.h"
 #include "platform/math/vec.h"
-#include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ namespace game {
 // The boss: stands still until the cars drive, then runs at the nearest car within reach
 // that is still on its trip. A car that touches it crashes through the boss's tag; the
 // boss itself freezes on that contact.
-class boss_enemy : public Behaviour {
+class boss_enemy : public board_piece {
   public:
     bool is_have_collider = true;   // chase disabled; the game arms it at drive start
     bool is_collider_wall = false;  // touching an object tagged "wall"
@@ -35,8 +35,9 @@ class boss_enemy : public Behaviour {
     void onCollisionExit(const platform::Collision& collision) override;
 
     void startEnemyMove(float x, float z);
+    void startOnBoard(const PieceStart& start) override;
     Routine AwaitComplete();
-    void resetEnemy();
+    void resetEnemy() override;
 
   private:
     // The nearest active car within reach that has not completed its trip; the current

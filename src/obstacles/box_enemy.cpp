@@ -33,4 +33,8 @@ void box_enemy::onCollisionEnter(const platform::Collision& collision) {
     if (loosens && rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::free();
 }
 
+void box_enemy::startOnBoard(const PieceStart& start) {
+    startEnemyMove(start.at.x, start.at.z);
+}
+
 }  // namespace game

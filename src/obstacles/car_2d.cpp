@@ -120,4 +120,8 @@ void car_2D::onCollisionEnter(const platform::Collision& collision) {
     engine().tweens().kill(gameObject());
 }
 
+void car_2D::startOnBoard(const PieceStart& start) {
+    startEnemyMove(start.at.x, start.at.z, start.end.x, start.end.z);
+}
+
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
-#include "platform/scene/component.h"
+#include "obstacles/board_piece.h"
 
 namespace platform {
 class LineRenderer;
@@ -13,7 +13,7 @@ namespace game {
 
 // A flat vehicle that drives in from beyond the edge of its lane and shuttles along it, once
 // the cars drive; a car that touches it stops it for good on this board.
-class car_2D : public Behaviour {
+class car_2D : public board_piece {
   public:
     float delayTime = 2;
     float timeMove = 15;
@@ -33,6 +33,7 @@ class car_2D : public Behaviour {
     void onCollisionEnter(const platform::Collision& collision) override;
 
     void startEnemyMove(float sx, float sz, float ex, float ez);
+    void startOnBoard(const PieceStart& start) override;
     void animationMove(float sx, float sz, float ex, float ez);
 
   private:

@@ -85,4 +85,8 @@ void car_enemy::resetEnemy() {
     startEnemyMove(save_pos_start.x, save_pos_start.z, save_pos_end.x, save_pos_end.z);
 }
 
+void car_enemy::startOnBoard(const PieceStart& start) {
+    startEnemyMove(start.at.x, start.at.z, start.end.x, start.end.z);
+}
+
 }  // namespace game

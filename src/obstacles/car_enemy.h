@@ -2,8 +2,8 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "obstacles/board_piece.h"
 #include "platform/loop/routine.h"
-#include "platform/scene/component.h"
 
 namespace platform {
 class LineRenderer;
@@ -15,7 +15,7 @@ namespace game {
 
 // An animal that walks back and forth between its start and end cells once the cars drive,
 // and stops dead where a car touches it.
-class car_enemy : public Behaviour {
+class car_enemy : public board_piece {
   public:
     float delayTime = 2;
     float timeMove = 15;
@@ -33,8 +33,9 @@ class car_enemy : public Behaviour {
     void onCollisionEnter(const platform::Collision& collision) override;
 
     void startEnemyMove(float sx, float sz, float ex, float ez);
+    void startOnBoard(const PieceStart& start) override;
     void animationMove(float sx, float sz, float ex, float ez);
-    void resetEnemy();
+    void resetEnemy() override;
 
   private:
     Routine AwaitComplete();

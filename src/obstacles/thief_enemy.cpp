@@ -166,4 +166,8 @@ void Thief_enemy::play(const char* animation) {
     if (thief_spine) thief_spine->setAnimation(0, animation, true);
 }
 
+void Thief_enemy::startOnBoard(const PieceStart& start) {
+    startEnemyMove(start.at.x, start.at.z, start.route);
+}
+
 }  // namespace game

@@ -5,8 +5,8 @@
 
 #include "core/board_point.h"
 #include "core/engine_types.h"
+#include "obstacles/board_piece.h"
 #include "platform/loop/routine.h"
-#include "platform/scene/component.h"
 #include "platform/scene/weak_ref.h"
 
 namespace platform {
@@ -22,7 +22,7 @@ namespace game {
 // The thief: once the cars drive it walks its route of cells, one leg at a time. Reaching
 // a finish, it walks off the board with the baby and the attempt is lost; a car that
 // touches it first stops it for good.
-class Thief_enemy : public Behaviour {
+class Thief_enemy : public board_piece {
   public:
     float timeMove = 10;            // seconds per leg of the route
     bool is_have_collider = false;  // stopped, by a car or made to cry
@@ -41,6 +41,7 @@ class Thief_enemy : public Behaviour {
     void onTriggerEnter(platform::Collider& other) override;
 
     void startEnemyMove(float x, float z, const std::string& route);
+    void startOnBoard(const PieceStart& start) override;
     Routine AwaitComplete();
     void animationMove(const std::string& route);
     // Every car got home: the thief gives up.

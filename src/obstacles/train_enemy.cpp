@@ -51,4 +51,8 @@ void train_enemy::onCollisionEnter(const platform::Collision& collision) {
     engine().tweens().kill(gameObject());
 }
 
+void train_enemy::startOnBoard(const PieceStart& start) {
+    startEnemyMove(start.at.x, start.at.z, start.end.x, start.end.z);
+}
+
 }  // namespace game

@@ -9,4 +9,8 @@ void wall_enemy::startEnemyMove(float x, float z) {
     save_pos_start = {x, z};
 }
 
+void wall_enemy::startOnBoard(const PieceStart& start) {
+    startEnemyMove(start.at.x, start.at.z);
+}
+
 }  // namespace game

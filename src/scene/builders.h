@@ -2,9 +2,13 @@
 
 // The pieces of the game scene, one builder per kind of object. Every value set on a scene
 // object or template lives in that object's builder.
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine_types.h"
+#include "obstacles/obstacle_kind.h"
 #include "platform/scene/template.h"
 
 namespace game {
@@ -33,8 +37,20 @@ void buildTutorial(GameController& gc);
 void buildPanels(Engine& engine, GameController& gc);
 
 std::vector<Template> carTemplates();
-std::vector<Template> obstacleTemplates();
-// The chasing boss (obstacle code 5) and the thief (code 9).
+// How the scene writes one obstacle: what a level record must give it besides its cell, the
+// look that draws it, and how its template is built with that look.
+struct ObstacleRow {
+    PieceNeeds needs;
+    std::string_view look;
+    void (*build)(GameObject& root, const std::string& look);
+};
+// The game's obstacles, row k being level code k.
+std::vector<ObstacleKind> obstacleCatalogue();
+// Throws, after logging which row it is, when a row names a look the game does not have.
+std::vector<ObstacleKind> obstacleCatalogue(std::span<const ObstacleRow> rows);
+// The chasing boss (obstacle code 5) and the thief (code 9), built from their looks.
+void buildBoss(GameObject& root, const std::string& look);
+void buildThief(GameObject& root, const std::string& look);
 Template bossTemplate();
 Template thiefTemplate();
 std::vector<Template> keyTemplates();

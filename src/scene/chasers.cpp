@@ -40,40 +40,36 @@ platform::SkeletonAnimation& figure(GameObject& root, const char* name, FigureKi
 
 }  // namespace
 
-Template bossTemplate() {
-    return {"enemy_5", [](GameObject& root) {
-                chaserBody(root, "boss", {0.5f, 0.5f, 0.5f});
-                platform::SkeletonAnimation& model = figure(root, "ske", FigureKind::Boss, 0.5f);
-                // The boss is placed turned half round about the vertical; its flat picture
-                // is turned back so that it stands upright on the board, not on its head.
-                model.transform().setLocalEulerAngles({0, 180, 0});
-                root.addComponent<boss_enemy>().ske = &model;
-            }};
+void buildBoss(GameObject& root, const std::string& look) {
+    chaserBody(root, "boss", {0.5f, 0.5f, 0.5f});
+    platform::SkeletonAnimation& model = figure(root, "ske", figureWithLook(look).value(), 0.5f);
+    // The boss is placed turned half round about the vertical; its flat picture
+    // is turned back so that it stands upright on the board, not on its head.
+    model.transform().setLocalEulerAngles({0, 180, 0});
+    root.addComponent<boss_enemy>().ske = &model;
 }
 
 // Tagged so that a car touching it does not crash: the thief itself decides what a car's
 // touch means.
-Template thiefTemplate() {
-    return {"enemy_9", [](GameObject& root) {
-                chaserBody(root, "thief", {0.36f, 0.5f, 0.36f});
-                // A small figure: what makes it stand out is the patch it walks on.
-                GameObject& alert = root.scene().createObject("alert", &root.transform());
-                alert.transform().setLocalPosition({0, -0.05f, 0});
-                auto& patch = alert.addComponent<platform::Renderer>();
-                patch.material = &material("thief_alert");
-                // Both over its route mark, which starts under its feet.
-                patch.sorting_order = 1;
-                figure(root, "thief_spine", FigureKind::Thief, 0.3f)
-                    .gameObject()
-                    .getComponent<platform::Renderer>()
-                    ->sorting_order = 1;
-                // Its points are on the board, wherever the thief walks.
-                GameObject& mark = root.scene().createObject("route", &root.transform());
-                auto& line = mark.addComponent<platform::LineRenderer>();
-                line.material = &material("thief_route");
-                line.setPositionCount(1);
-                root.addComponent<Thief_enemy>().lineRenderer = &line;
-            }};
+void buildThief(GameObject& root, const std::string& look) {
+    chaserBody(root, "thief", {0.36f, 0.5f, 0.36f});
+    // A small figure: what makes it stand out is the patch it walks on.
+    GameObject& alert = root.scene().createObject("alert", &root.transform());
+    alert.transform().setLocalPosition({0, -0.05f, 0});
+    auto& patch = alert.addComponent<platform::Renderer>();
+    patch.material = &material("thief_alert");
+    // Both over its route mark, which starts under its feet.
+    patch.sorting_order = 1;
+    figure(root, "thief_spine", figureWithLook(look).value(), 0.3f)
+        .gameObject()
+        .getComponent<platform::Renderer>()
+        ->sorting_order = 1;
+    // Its points are on the board, wherever the thief walks.
+    GameObject& mark = root.scene().createObject("route", &root.transform());
+    auto& line = mark.addComponent<platform::LineRenderer>();
+    line.material = &material("thief_route");
+    line.setPositionCount(1);
+    root.addComponent<Thief_enemy>().lineRenderer = &line;
 }
 
 }  // namespace game::scene

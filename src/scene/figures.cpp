@@ -87,6 +87,12 @@ const platform::Material& figureMaterial(FigureKind kind) {
 
 }  // namespace
 
+std::optional<FigureKind> figureWithLook(std::string_view look) {
+    for (int k = 0; k < 6; ++k)
+        if (info(static_cast<FigureKind>(k)).look == look) return static_cast<FigureKind>(k);
+    return std::nullopt;
+}
+
 const SkeletonData& figureSkeleton(FigureKind kind) {
     static const SkeletonData boss{"boss", {{"idle", 1.4f}, {"run", 0.45f}}};
     static const SkeletonData thief{"thief", personMoves()};

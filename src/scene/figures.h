@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/engine_types.h"
 #include "platform/anim/skeleton_animation.h"
@@ -13,6 +15,9 @@ namespace game::scene {
 // The animated figures of the board: the baby at a finish, a parent standing or riding in
 // a car, the boss, the thief and the dog.
 enum class FigureKind { Baby, Parent, Rider, Boss, Thief, Dog };
+
+// The kind of figure drawn by a look, if any is.
+std::optional<FigureKind> figureWithLook(std::string_view look);
 
 // What a kind of figure can play. Parents and riders share the normal family's data
 // until a themed family is chosen.

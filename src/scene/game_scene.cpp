@@ -55,7 +55,7 @@ void buildGameController(Engine& engine) {
     buildRestartMarkers(engine, gc);
     buildFinishes(engine, gc);
     buildTutorial(gc);
-    gc.list_enemy = obstacleTemplates();
+    gc.list_enemy = obstacleCatalogue();
     gc.list_item = keyTemplates();
     gc.list_milk = itemTemplates(0);
     gc.list_bimbim = itemTemplates(1);

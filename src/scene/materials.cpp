@@ -66,10 +66,15 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
 }
 }  // namespace
 
-const platform::Material& material(std::string_view name) {
+const platform::Material* findMaterial(std::string_view name) {
     static const auto materials = makeMaterials();
     auto it = materials.find(name);
-    return it != materials.end() ? it->second : materials.find("white")->second;
+    return it != materials.end() ? &it->second : nullptr;
+}
+
+const platform::Material& material(std::string_view name) {
+    const platform::Material* found = findMaterial(name);
+    return found ? *found : *findMaterial("white");
 }
 
 }  // namespace game::scene

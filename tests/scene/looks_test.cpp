@@ -279,7 +279,7 @@ TEST_F(SceneLooksTest, EveryMaterialOfTheSceneAndItsTemplatesHasALook) {
         templates.insert(templates.end(), more.begin(), more.end());
     };
     take(carTemplates());
-    take(obstacleTemplates());
+    for (const ObstacleKind& kind : obstacleCatalogue()) templates.push_back(kind.tpl);
     take(keyTemplates());
     for (int type = 0; type < 3; ++type) take(itemTemplates(type));
     GameObject& floor_switch = spare.scene().instantiate(switchTemplate());
