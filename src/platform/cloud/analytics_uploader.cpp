@@ -1,16 +1,12 @@
 #include "platform/cloud/analytics_uploader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
+#include "platform/storage/file_replace.h"
 
 namespace platform {
 namespace {
@@ -146,18 +142,10 @@ std::uint64_t AnalyticsUploader::loadMark() {
 }
 
 void AnalyticsUploader::saveMark(std::uint64_t mark) {
-    // Written aside and renamed over the old mark: a crash leaves the old or the new one.
-    const std::string temporary = mark_path_ + ".tmp";
-    const std::string text = std::to_string(mark) + "\n";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 &&
-              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-              fsync(fd) == 0;
-    const int error = errno;
-    if (fd >= 0) close(fd);
-    if (ok && std::rename(temporary.c_str(), mark_path_.c_str()) == 0) return;
-    log::error("analytics: cannot save " + mark_path_ + ": " + std::strerror(ok ? errno : error) +
-               "; after a restart some events may go again");
+    // Replaced whole: a crash leaves the old mark or the new one.
+    std::string error;
+    if (replaceFile(mark_path_, std::to_string(mark) + "\n", &error)) return;
+    log::error("analytics: " + error + "; after a restart some events may go again");
 }
 
 }  // namespace platform
