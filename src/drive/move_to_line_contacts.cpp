@@ -9,7 +9,6 @@
 #include "drive/move_to_line.h"
 #include "level/control_level.h"
 #include "level/game_controller.h"
-#include "obstacles/auto_scale_hint.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/loop/routine.h"
@@ -32,9 +31,6 @@ bool isCrashTag(std::string_view tag) {
         if (tag == crash) return true;
     return false;
 }
-
-// Failures on one level before the hint button starts to pulse.
-constexpr int kFailuresBeforeHint = 3;
 
 }  // namespace
 
@@ -66,11 +62,7 @@ void moveToLine::crash(const platform::Collision& collision) {
                                 turn.z, turn.w);
     }
     if (!listModelUse.empty()) playFigure("cry");
-    if (Control_level* level = Control_level::Instance) {
-        level->count_num_fail += 1;
-        if (level->count_num_fail == kFailuresBeforeHint && autoScaleHint::Instants)
-            autoScaleHint::Instants->animation();
-    }
+    if (Control_level* level = Control_level::Instance) level->count_num_fail += 1;
     failAttempt(LoseReason::Crash);
 }
 
@@ -78,7 +70,7 @@ void moveToLine::failAttempt(LoseReason reason) {
     GameController* gc = GameController::Instants;
     if (!gc) return;
     gc->noteLoseReason(reason);
-    gc->startRoutine(gc->waitShowUILose());
+    gc->ShowUILose();
     if (Control_level* level = Control_level::Instance)
         gc->LogAnalyticsEventLevel("fail_level_" + level->log_mode +
                                    shownLevelText(level->cur_level));

@@ -172,6 +172,7 @@ class GameController : public Behaviour {
     void LogAnalyticsEventScreen(const std::string& event_name, int screen);
 
   private:
+    bool loss_told_ = false;  // attempt_lost was emitted for the attempt under way
     Routine waitShowUIWin();
     Routine waitShowNothanks();
     Routine waitOpenChest();

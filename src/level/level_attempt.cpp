@@ -30,6 +30,7 @@ void GameController::CheckingStartGame() {
             return;
     is_gamestart = true;
     lose_reason = LoseReason::None;
+    loss_told_ = false;
     for (size_t k = 0; k < arr_pos_car.size(); ++k) {
         GameObject* car = arr_pos_car[k];
         if (!car->activeSelf()) continue;
@@ -109,7 +110,11 @@ Routine GameController::waitShowUIWin() {
 }
 
 void GameController::ShowUILose() {
-    attempt_lost.emit();
+    // Two cars crashing into each other both report the loss; listeners hear of it once.
+    if (!loss_told_) {
+        loss_told_ = true;
+        attempt_lost.emit();
+    }
     startRoutine(waitShowUILose());
 }
 

@@ -1,6 +1,7 @@
 #include "obstacles/auto_scale_hint.h"
 
 #include "level/control_level.h"
+#include "level/game_controller.h"
 #include "platform/loop/engine.h"
 #include "platform/math/vec.h"
 #include "platform/scene/game_object.h"
@@ -10,16 +11,28 @@ namespace game {
 
 namespace {
 constexpr float kHalfPulse = 0.3f;
-// More failures than this on one level keep the pulse going.
-constexpr int kFailuresBeforeHint = 2;
+// Crashes on one level before the hint button pulses; it keeps pulsing while they last.
+constexpr int kFailuresBeforeHint = 3;
 
 bool stillFailing() {
-    return Control_level::Instance && Control_level::Instance->count_num_fail > kFailuresBeforeHint;
+    return Control_level::Instance &&
+           Control_level::Instance->count_num_fail >= kFailuresBeforeHint;
 }
 }  // namespace
 
+// The hint button is built with the screens, before the controller exists, so it listens
+// from its first frame rather than from awake.
+void autoScaleHint::start() {
+    if (GameController* gc = GameController::Instants)
+        gc->attempt_lost.connect(weakAs(this), &autoScaleHint::onAttemptLost);
+}
+
 autoScaleHint::~autoScaleHint() {
     if (Instants == this) Instants = nullptr;
+}
+
+void autoScaleHint::onAttemptLost() {
+    if (stillFailing()) animation();
 }
 
 void autoScaleHint::animation() {

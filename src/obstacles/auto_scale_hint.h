@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The hint button pulses once the player keeps failing a level, until the next level load
-// clears the failure count.
+// The hint button pulses once the player keeps crashing on a level, until the next level
+// load clears the failure count. It learns of each loss from the controller's attempt_lost.
 class autoScaleHint : public Behaviour {
   public:
     static inline autoScaleHint* Instants = nullptr;
@@ -16,11 +16,13 @@ class autoScaleHint : public Behaviour {
     bool is_pulsing = false;  // a pulse is under way; it decides on the next one itself
 
     void awake() override { Instants = this; }
+    void start() override;
     ~autoScaleHint() override;
 
     void animation();
 
   private:
+    void onAttemptLost();
     void pulse();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/engine_types.h"
@@ -11,27 +12,38 @@ namespace game {
 // "Level " and the 1-based number of a 0-based level counter.
 std::string levelLabel(int counter);
 
-// Labels that follow the level controller every frame.
+// Labels that follow the level controller: each shows its value when it comes on screen and
+// again when the controller says the value changed. They are built with the screens, before
+// the controller, so they connect when they first start.
 
 class ShowMoneyText : public Behaviour {
   public:
     platform::Text* lb_money = nullptr;
-    void update() override;
+    void start() override;
+    void onEnable() override;
+
+  private:
+    void onCoinsChanged(std::int32_t coins);
 };
 
 class Text_Current_Level : public Behaviour {
   public:
     platform::Text* txt = nullptr;
-    void update() override;
+    void start() override;
+    void onEnable() override;
+
+  private:
+    void onLevelLoaded();
 };
 
 // The label on its own object.
 class ShowLevelMode0 : public Behaviour {
   public:
     void start() override;
-    void update() override;
+    void onEnable() override;
 
   private:
+    void onLevelLoaded();
     platform::Text* txt_lvl = nullptr;
 };
 

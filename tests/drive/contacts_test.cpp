@@ -45,6 +45,8 @@ TEST_F(ContactsTest, TwoCarsTouchingBothCrashAndTheAttemptIsLost) {
     store_->setInt(keys::cur_level, 1);
     startLevel(0);
     GameController& gc = *game_.controller;
+    int losses_told = 0;
+    gc.attempt_lost.connect([&] { ++losses_told; });
     const int vibrations = engine_->device().vibrations();
     // Head on along the row the two cars share.
     setRoute(0, {{1.8f, 0}, {1.8f, 1}});
@@ -63,6 +65,7 @@ TEST_F(ContactsTest, TwoCarsTouchingBothCrashAndTheAttemptIsLost) {
     }
     EXPECT_EQ(game_.level->count_num_fail, 2);
     EXPECT_EQ(eventCount("fail_level_nomal_2"), 2);
+    EXPECT_EQ(losses_told, 1);
     EXPECT_EQ(engine_->device().vibrations(), vibrations + 2);
     EXPECT_EQ(Sound_Manager::Instance->last_played, "collider");
     EXPECT_FALSE(gc.is_endgame);

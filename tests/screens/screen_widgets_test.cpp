@@ -89,13 +89,21 @@ TEST_F(WidgetTest, LabelsFollowTheCoinsAndTheLevel) {
                  {1234567, 9, "1234567", "Level 10"},
                  {-5, 2147483647, "-5", "Level 2147483648"}};
     for (const Case& c : cases) {
-        level_->cur_coin = c.coins;
+        SCOPED_TRACE(c.money);
         level_->cur_level = c.level;
-        frame();
+        level_->cur_coin = c.coins;
+        level_->coins_changed.emit(c.coins);
         EXPECT_EQ(money->lb_money->text, c.money);
+        // A new level counter shows once a load is told...
+        level_->level_loaded.emit();
         EXPECT_EQ(current->txt->text, c.level_text);
         EXPECT_EQ(own->text, c.level_text);
     }
+    // ...or once the label comes back on screen, as the lobby's does after a won level.
+    level_->cur_level = 4;
+    own->gameObject().setActive(false);
+    own->gameObject().setActive(true);
+    EXPECT_EQ(own->text, "Level 5");
 }
 
 TEST_F(WidgetTest, ShopLocksOpenForGoodLevelLocksFollowTheCounter) {
