@@ -2,9 +2,9 @@
 #include "core/item_needs.h"
 #include "core/text.h"
 #include "drive/drive_values.h"
+#include "drive/item_receiver.h"
 #include "drive/move_to_line.h"
 #include "level/game_controller.h"
-#include "pickups/control_baby.h"
 #include "platform/loop/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_service.h"
@@ -67,7 +67,7 @@ bool moveToLine::handOverItems() {
                     list_item_give[static_cast<size_t>(icon)]->setActive(false);
                 CheckItemGive();
                 if (GameObject* finish = findFinish())
-                    if (auto* waiting = finish->getComponent<Control_baby>())
+                    if (auto* waiting = finish->getComponent<ItemReceiver>())
                         waiting->hide_item(*type);
             }
             met = true;

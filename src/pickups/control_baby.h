@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "drive/item_receiver.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 
 namespace game {
 
 // The baby waiting at a finish, and the thought bubble that shows what it still needs.
-class Control_baby : public Behaviour {
+class Control_baby : public Behaviour, public ItemReceiver {
   public:
     GameObject* cloud = nullptr;         // the need bubble
     std::vector<GameObject*> list_item;  // need icons in the bubble, by item type
@@ -19,7 +20,7 @@ class Control_baby : public Behaviour {
     // Shows the bubble with one icon per need, side by side in the order given.
     void setItemNeed(const std::vector<std::string>& needs);
     // A need was handed over: its icon goes, and the bubble once no icon is left.
-    void hide_item(int item);
+    void hide_item(int item) override;
     void hide_cloud();
     // Icon offsets along x inside the bubble; no offsets for more than three needs.
     static std::vector<float> CalculatePos(int length);
