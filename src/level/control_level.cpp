@@ -86,6 +86,19 @@ const Record* pickRecord(const std::vector<Record>& records, int index, const ch
     return &records[static_cast<size_t>(index)];
 }
 
+// Reads a stored owned list, leaving out what cannot be played. The stored text is left as
+// it is until the list next changes, so a skipped piece costs nothing before then.
+std::vector<std::string> loadOwnedList(platform::KeyValueStore& store, std::string_view key,
+                                       ItemKind kind) {
+    std::string stored = store.getString(key, keys::my_items_absent);
+    OwnedListRead read = readOwnedList(stored, itemCount(kind));
+    if (!read.skipped.empty())
+        platform::log::warning(std::string(key) + " \"" + platform::log::excerpt(stored, 200) +
+                               "\": skipped \"" + join(read.skipped, "\", \"") + "\"; playing " +
+                               writeItemList(read.codes));
+    return read.codes;
+}
+
 }  // namespace
 
 void Control_level::awake() {
@@ -99,10 +112,9 @@ void Control_level::awake() {
     cur_coin = store.getInt(keys::coin, 0);
     num_buy = store.getInt(keys::count_buy, 0);
     cur_skin = store.getInt(keys::cur_skin, 0);
-    for (auto& code : readItemList(store.getString(keys::my_baby, keys::my_items_absent)))
-        listMyCar.push_back(code);
-    for (auto& code : readItemList(store.getString(keys::my_house, keys::my_items_absent)))
-        listMyHouse.push_back(code);
+    cur_house = store.getInt(keys::cur_house, 0);
+    listMyCar = loadOwnedList(store, keys::my_baby, ItemKind::Outfit);
+    listMyHouse = loadOwnedList(store, keys::my_house, ItemKind::House);
     is_rated = store.getInt(keys::rate, 0);
     if (Control_UI::Instance) Control_UI::Instance->id_select_car = cur_skin;
 }
@@ -265,6 +277,29 @@ void Control_level::ShowInterstitialWhenFail() {
     count_time_countdown_inter = 0;
     can_show_inter = false;
     is_show_interstitial_first_fail = true;
+}
+
+std::vector<std::string>& Control_level::ownedList(ItemKind kind) {
+    return kind == ItemKind::Outfit ? listMyCar : listMyHouse;
+}
+
+void Control_level::grantItem(ItemKind kind, int id, int level) {
+    if (id < 0 || id >= itemCount(kind)) {
+        platform::log::error("no item " + std::to_string(id) + " to grant");
+        return;
+    }
+    raiseItem(ownedList(kind), id, level);
+    if (Control_UI::Instance) Control_UI::Instance->save_list_of_my();
+}
+
+void Control_level::chooseItem(ItemKind kind, int id) {
+    if (kind == ItemKind::Outfit) {
+        cur_skin = id;
+        engine().store().setInt(keys::cur_skin, id);
+    } else {
+        cur_house = id;
+        engine().store().setInt(keys::cur_house, id);
+    }
 }
 
 }  // namespace game

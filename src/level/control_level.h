@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "core/item_codes.h"
 #include "level/level_records.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/component.h"
@@ -59,6 +60,13 @@ class Control_level : public Behaviour {
     ~Control_level() override;
 
     void Load_Level();
+    // The owned list of a kind: listMyCar for outfits, listMyHouse for houses.
+    std::vector<std::string>& ownedList(ItemKind kind);
+    // Gives an item at least `level` (its entry rewritten in place, or appended) and saves
+    // both owned lists at once. Does not choose it.
+    void grantItem(ItemKind kind, int id, int level = kOwnedLevel);
+    // Makes an item the current outfit (cur_skin) or house (cur_house), stored at once.
+    void chooseItem(ItemKind kind, int id);
     void updateCoin(std::int32_t coin);
     void ShowInterstitial();
     void ShowInterstitialGoHome();

@@ -4,6 +4,7 @@
 
 #include "core/common.h"
 #include "core/hint_paths.h"
+#include "core/item_codes.h"
 #include "core/store_keys.h"
 #include "core/text.h"
 #include "level/control_level.h"
@@ -28,12 +29,6 @@ namespace {
 // A sprite of a two-entry list: the first while `first`, else the second.
 void showState(platform::Image* image, const std::vector<std::string>& sprites, bool first) {
     if (image && sprites.size() >= 2) image->sprite = sprites[first ? 0 : 1];
-}
-
-std::string joined(const std::vector<std::string>& codes) {
-    std::string out;
-    for (const std::string& code : codes) out += (out.empty() ? "" : ",") + code;
-    return out;
 }
 
 }  // namespace
@@ -200,14 +195,14 @@ Routine Control_UI::countTimeShowMinigame() {
 
 void Control_UI::SaveListCar() {
     if (const Control_level* level = Control_level::Instance)
-        engine().store().setString(keys::my_baby, joined(level->listMyCar));
+        engine().store().setString(keys::my_baby, writeItemList(level->listMyCar));
 }
 
 void Control_UI::save_list_of_my() {
     const Control_level* level = Control_level::Instance;
     if (!level) return;
-    engine().store().setString(keys::my_baby, joined(level->listMyCar));
-    engine().store().setString(keys::my_house, joined(level->listMyHouse));
+    engine().store().setString(keys::my_baby, writeItemList(level->listMyCar));
+    engine().store().setString(keys::my_house, writeItemList(level->listMyHouse));
 }
 
 }  // namespace game

@@ -103,6 +103,24 @@ TEST_F(SavedStateTest, FreeCarLevelsRestartFromTheBuiltInListAtEveryLaunch) {
     EXPECT_EQ(game_.ui->lvl_free, (std::vector<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55}));
 }
 
+TEST_F(SavedStateTest, AMalformedOwnedListPlaysWhatItCanAndIsKeptUntilItChanges) {
+    store_->setString(keys::my_baby, "3_2,,x_y,3_1,40_2");
+    store_->setString(keys::my_house, "");
+    launch();
+    EXPECT_EQ(game_.level->listMyCar, Names{"3_2"});
+    EXPECT_EQ(game_.level->listMyHouse, Names{"0_2"});
+    EXPECT_TRUE(
+        log_.contains("Pip_vale_my_baby \"3_2,,x_y,3_1,40_2\": skipped \"\", \"x_y\", "
+                      "\"3_1\", \"40_2\"; playing 3_2"));
+    EXPECT_EQ(store_->getString(keys::my_baby, ""), "3_2,,x_y,3_1,40_2");
+
+    game_.level->grantItem(ItemKind::Outfit, 5, 1);
+    EXPECT_EQ(store_->getString(keys::my_baby, ""), "3_2,5_1");
+    EXPECT_EQ(store_->getString(keys::my_house, "missing"), "0_2");
+    game_.level->grantItem(ItemKind::House, 15, 2);
+    EXPECT_EQ(game_.level->listMyHouse, Names{"0_2"});
+}
+
 // The game on a store in a file of its own.
 class SavedFileTest : public TestGame {
   protected:
@@ -138,6 +156,24 @@ TEST_F(SavedFileTest, CoinsSurviveAStoreReopenedByTheNextLaunch) {
     common::resetForLaunch();
     launch();
     EXPECT_EQ(game_.level->cur_coin, 25);
+}
+
+TEST_F(SavedFileTest, OwnedItemsAndTheChoiceSurviveTheNextLaunch) {
+    std::string error;
+    launch();
+    game_.level->grantItem(ItemKind::Outfit, 4, 1);
+    game_.level->grantItem(ItemKind::Outfit, 4, 2);
+    game_.level->grantItem(ItemKind::House, 13, 2);
+    game_.level->chooseItem(ItemKind::House, 13);
+
+    assembly_.reset();
+    store_ = platform::KeyValueStore::open(path, &error);
+    ASSERT_NE(store_, nullptr) << error;
+    common::resetForLaunch();
+    launch();
+    EXPECT_EQ(game_.level->listMyCar, (Names{"0_2", "4_2"}));
+    EXPECT_EQ(game_.level->listMyHouse, (Names{"0_2", "13_2"}));
+    EXPECT_EQ(game_.level->cur_house, 13);
 }
 
 TEST_F(SavedFileTest, TroubleWithTheStoreIsShownToThePlayer) {
