@@ -10,6 +10,7 @@
 #include "platform/ui/ui_system.h"
 #include "scene/builders.h"
 #include "scene/looks/figures.h"
+#include "scene/looks/houses.h"
 #include "scene/materials.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
@@ -46,6 +47,7 @@ void buildScreens(Engine& engine) {
     auto& system = scene.createObject("EventSystem").addComponent<platform::UiSystem>();
     ui::addScreenSprites(system.sprites());
     registerFigureLooks(system.looks());
+    looks::addHouseLooks(system.looks());
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();

@@ -9,8 +9,8 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/look_graphic.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/skeleton_graphic.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -78,13 +78,13 @@ struct DrawPass {
         fillRoundedRect(painter, fill, radius, tinted(bar.fill_color, tint));
     }
 
-    void figure(const GameObject& object, const SkeletonGraphic& graphic, Rect r,
-                Color tint) const {
+    void drawLook(const GameObject& object, const LookGraphic& graphic, Rect r, Color tint) const {
         const LookPainter* look = looks.find(graphic.look);
         if (!look || r.w <= 0 || r.h <= 0) return;
         // Tears and raised arms may reach past the figure's unit; the widget's box holds them.
         painter.pushClip(r);
-        FlatPlacement flat{{r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h)};
+        float units = graphic.units > 0 ? graphic.units : 1;
+        FlatPlacement flat{{r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h) / units};
         (*look)(LookContext{painter, nullptr, painter.size(), object, nullptr,
                             tinted(graphic.color, tint), time, flat});
         painter.popClip();
@@ -99,8 +99,7 @@ struct DrawPass {
             else if (const SpritePainter* sprite = sprites.find(image->sprite))
                 (*sprite)(painter, r, c);
         }
-        if (auto* graphic = object.getComponent<SkeletonGraphic>())
-            figure(object, *graphic, r, tint);
+        if (auto* graphic = object.getComponent<LookGraphic>()) drawLook(object, *graphic, r, tint);
         if (auto* bar = object.getComponent<Slider>()) slider(*bar, r, tint);
         if (auto* label = object.getComponent<Text>()) text(*label, node, r, tint);
         bool clips = object.getComponent<ScrollView>() != nullptr;
