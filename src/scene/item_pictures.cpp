@@ -34,7 +34,7 @@ ItemPicture& addItemPicture(GameObject& widget) {
     picture.house = &house;
     for (int h = 0; h < looks::kHouseKinds; ++h)
         picture.list_house_look.push_back("house_" + std::to_string(h * looks::kHousePictures));
-    picture.show(ItemPicture::kBabyOutfit, 0);
+    picture.show(ItemKind::Outfit, 0);
     return picture;
 }
 

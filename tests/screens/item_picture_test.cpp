@@ -70,8 +70,8 @@ TEST_F(ItemPictureTest, ShowsEachItemInItsTileAndNothingForAnItemTheCollectionLa
     };
     for (const Case& c : shown_cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.id));
-        picture_->show(c.kind, c.id);
-        EXPECT_EQ(picture_->kind(), c.kind);
+        picture_->show(static_cast<ItemKind>(c.kind), c.id);
+        EXPECT_EQ(picture_->kind(), static_cast<ItemKind>(c.kind));
         EXPECT_EQ(picture_->id(), c.id);
         EXPECT_EQ(shown(picture_->baby), c.animation != nullptr);
         EXPECT_EQ(shown(picture_->house), c.look != nullptr);
@@ -94,10 +94,10 @@ TEST_F(ItemPictureTest, ShowsEachItemInItsTileAndNothingForAnItemTheCollectionLa
                             {2, 0, nullptr, nullptr}};
     for (const Case& c : missing) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.id));
-        picture_->show(0, 3);
+        picture_->show(ItemKind::Outfit, 3);
         platform::log::Capture log;
-        picture_->show(c.kind, c.id);
-        EXPECT_EQ(picture_->kind(), -1);
+        picture_->show(static_cast<ItemKind>(c.kind), c.id);
+        EXPECT_EQ(picture_->id(), -1);
         EXPECT_FALSE(shown(picture_->baby));
         EXPECT_FALSE(shown(picture_->house));
         EXPECT_TRUE(log.contains("item picture: no item " + std::to_string(c.id) + " of kind " +
