@@ -129,13 +129,15 @@ int main(int argc, char** argv) {
     shot->add_option("--size", shot_args.size, "picture size WIDTHxHEIGHT (default 540x960)");
     auto* lobby = shot->add_flag("--lobby", shot_args.lobby,
                                  "the lobby as the game opens, instead of a level");
-    shot->add_option("--screen", shot_args.screen,
-                     "a screen instead of a level's moment: collection (every outfit, house and "
-                     "family at shop size, in its own size); loading (the loading screen --at "
-                     "seconds after start); interstitial, rewarded, app-open, banner or mrec "
-                     "(that test advertisement up over the level for --at seconds)")
-        ->check(CLI::IsMember(
-            {"collection", "loading", "interstitial", "rewarded", "app-open", "banner", "mrec"}))
+    shot->add_option(
+            "--screen", shot_args.screen,
+            "a screen instead of a level's moment: collection (every outfit, house and "
+            "family at shop size, in its own size); loading (the loading screen --at "
+            "seconds after start); interstitial, rewarded, app-open, banner or mrec "
+            "(that test advertisement up over the level for --at seconds); lobby (--at seconds "
+            "after start); chest (--at seconds after it opened, three boxes open)")
+        ->check(CLI::IsMember({"collection", "loading", "interstitial", "rewarded", "app-open",
+                               "banner", "mrec", "lobby", "chest"}))
         ->excludes(lobby);
     // A screen needs neither a level nor a moment; everything else does.
     for (const char* name : {"--mode", "--level", "--at"}) shot->get_option(name)->required(false);

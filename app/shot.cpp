@@ -11,6 +11,7 @@
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "scene/collection_sheet.h"
+#include "screen_moment.h"
 
 namespace app {
 
@@ -148,21 +149,19 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
                     args.screen.c_str());
         return 0;
     }
-    if (args.lobby) {
-        auto game = HeadlessGame::start(options, {}, &error);
+    if (args.lobby || isGameScreen(args.screen)) {
+        const std::string screen = args.lobby ? "lobby" : args.screen;
+        auto game = playToScreen(options, screen, args.at, *target, &error);
         if (!game) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;
         }
-        game->drawTo(*target);
-        game->engine().runUntil([&] { return game->engine().time().time() >= args.at; },
-                                static_cast<int>(args.at * 60) + 2);
-        game->engine().runFrame(platform::Engine::kHeadlessFrameTime);
         if (!target->savePng(args.out, &error)) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 2;
         }
-        std::printf("wrote %s (%dx%d, lobby)\n", args.out.c_str(), size->first, size->second);
+        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
+                    screen.c_str());
         return exitStatusFor(storeTrouble(game->store()));
     }
     SimulateArgs attempt = args.attempt;

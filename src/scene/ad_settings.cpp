@@ -8,6 +8,7 @@
 #include "screens/control_ui.h"
 #include "screens/loading_lobby.h"
 #include "screens/message_box.h"
+#include "screens/popup_open_chest.h"
 
 namespace game::scene {
 
@@ -44,6 +45,14 @@ void buildAdvertisements(Engine& engine) {
         {ads.TYPE_OPEN_HINT, onLevelScreen(&Control_UI::onShowHintSuccess)},
         {ads.TYPE_MORE_COIN_REPLAY, onLevelScreen(&Control_UI::onReceiveMoreCoinSuccessReplay)},
         {ads.TYPE_REWARD_NEXT_LEVEL, onLevelScreen(&Control_UI::onViewRewardNextLevelSuccess)},
+        {ads.TYPE_FREE_KEY,
+         [] {
+             Control_UI* ui = Control_UI::Instance;
+             if (auto* chest = ui && ui->popup_Chest
+                                   ? ui->popup_Chest->getComponent<popup_OpenChest>()
+                                   : nullptr)
+                 chest->onFreeKeySuccess();
+         }},
     };
     ads.on_app_open_closed = [] {
         if (LoadingLobby* loading = LoadingLobby::Instants) loading->waitAdOpen();

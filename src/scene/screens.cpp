@@ -70,6 +70,8 @@ void buildPanels(Engine& engine, GameController& gc) {
     if (!canvas) return;
     buildWinPanel(scene, canvas->transform(), gc);
     buildLosePanel(scene, canvas->transform(), gc);
+    if (auto* ui = canvas->getComponent<Control_UI>())
+        buildChestPanel(scene, canvas->transform(), *ui);
     Transform* lobby = canvas->transform().find("UI_lobby");
     gc.UI_lobby = lobby ? &lobby->gameObject() : nullptr;
     Transform* baby = lobby ? lobby->find("ske_baby_lobby") : nullptr;

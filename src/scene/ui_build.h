@@ -63,5 +63,9 @@ GameObject& ownCanvasScreen(Scene& scene, const std::string& name, int sort_orde
 
 // The screen pictures every canvas of the game draws with.
 void addScreenSprites(platform::Sprites& sprites);
+// The chest's boxes, keys and car pictures; `carSprite(k)` names car picture k.
+void addChestSprites(platform::Sprites& sprites);
+std::string carSprite(int car);
+inline constexpr int kCarPictures = 8;
 
 }  // namespace game::scene::ui

@@ -55,6 +55,14 @@ void buildTopBar(Scene& scene, Transform& gui, Control_UI& ui) {
     }
     ui.listSpriteKey = {"star_empty", "star_filled"};
 
+    // The keys towards the next chest, under the coins.
+    GameObject& keys = box(scene, "listChestKey", gui, kTopLeft, {78, 22}, {95, -76});
+    for (int i = 0; i < 3; ++i)
+        ui.listChestKey.push_back(&picture(
+            box(scene, "key", keys.transform(), kCentre, {24, 22}, {-26.0f + 26.0f * i, 0}),
+            "key_empty", palette::white));
+    ui.listSpriteChestKey = {"key_empty", "key_filled"};
+
     auto setting = [](int item) {
         return [item] {
             if (GameController* gc = controller()) gc->ChangeInfoSetting(item);

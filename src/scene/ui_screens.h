@@ -17,6 +17,8 @@ GameObject& buildLevelScreen(Scene& scene, Transform& canvas, Control_UI& ui);
 GameObject& buildLobby(Scene& scene, Transform& canvas);
 void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc);
 void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
+// The chest of nine boxes, over the win panel, hidden until a chest is won.
+void buildChestPanel(Scene& scene, Transform& canvas, Control_UI& ui);
 // The loading screen over everything but the message box, until an app-open advertisement
 // has come and gone or its bar has filled.
 void buildLoadingScreen(Scene& scene);

@@ -8,6 +8,7 @@
 #include "platform/loop/engine.h"
 #include "platform/render/painter_shapes.h"
 #include "platform/ui/sprites.h"
+#include "scene/sprite_unit.h"
 #include "scene/ui_build.h"
 
 namespace game::scene::ui {
@@ -23,21 +24,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 Color shade(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
 }
-
-// Icons are drawn on a unit square centred in the box; `at` maps unit points onto it.
-struct Unit {
-    Vec2 origin;
-    float side;
-
-    explicit Unit(Rect r) : side(std::min(r.w, r.h)) {
-        origin = {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2};
-    }
-    Vec2 at(float x, float y) const { return {origin.x + x * side, origin.y + y * side}; }
-    float len(float v) const { return v * side; }
-    Rect rect(float x, float y, float w, float h) const {
-        return {origin.x + x * side, origin.y + y * side, w * side, h * side};
-    }
-};
 
 // Points on an arc of the unit square, angles in radians clockwise from the right.
 std::vector<Vec2> arc(const Unit& u, Vec2 centre, float radius, float from, float to) {
@@ -135,6 +121,7 @@ void confetti(Painter& p, Rect r, double now) {
 }
 
 void addScreenSprites(platform::Sprites& sprites) {
+    addChestSprites(sprites);
     sprites.add("confetti", [](Painter& p, Rect r, Color) {
         platform::Engine* engine = platform::Engine::current();
         confetti(p, r, engine ? engine->time().time() : 0.0);

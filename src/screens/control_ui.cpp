@@ -47,6 +47,7 @@ void Control_UI::update() {
         int filled = ((level->cur_level % 5) + 5) % 5;
         for (size_t i = 0; i < listKey.size(); ++i)
             showState(listKey[i], listSpriteKey, !(static_cast<int>(i) < filled));
+        showChestKeys(level->count_key);
         std::string coins = std::to_string(level->cur_coin);
         for (platform::Text* label : {txt_cur_coin, txt_cur_coin_shop})
             if (label) label->text = coins;

@@ -61,7 +61,12 @@ class Control_UI : public Behaviour {
     std::vector<std::string> img_music;  // on, off
     std::vector<int> list_car_free;      // outfits the free-car window offers
     int free_car_offered = -1;           // what the free-car window shows, -1 closed
-    bool chest_open = false;
+    // The chest panel, and the car pictures a chest may hold: the last three never do.
+    GameObject* popup_Chest = nullptr;
+    std::vector<std::string> listSpriteCar;
+    // The keys gathered towards the next chest.
+    std::vector<platform::Image*> listChestKey;
+    std::vector<std::string> listSpriteChestKey;  // to gather, gathered
 
     // The hint overlay: one line per car in that car's colours, a sparkle on each point.
     Template pre_hint_line;
@@ -85,7 +90,8 @@ class Control_UI : public Behaviour {
         (void)isOpen;
         free_car_offered = ishow ? item_open : -1;
     }
-    void OpenChest(bool open) { chest_open = open; }
+    // The chest panel shown, set up for a car drawn from the pictures, or hidden.
+    void OpenChest(bool ishow);
     // The outfit button: the shop panel shown or hidden; hiding redraws the chosen outfit.
     void OpenSkin(bool ishow);
 
@@ -109,6 +115,7 @@ class Control_UI : public Behaviour {
   private:
     void requestReward(int type);
     void buttonSound();
+    void showChestKeys(int count_key);
     void drawHintLine(size_t k, const std::vector<BoardPoint>& points);
     Routine countTimeShowMinigame();
 };

@@ -201,7 +201,7 @@ TEST_F(LevelAttemptTest, LeavingBeforeAWonChestOpensKeepsItsKeysForTheNextWin) {
 
     gc.PressBack();
     engine_->runFrames(3 * 60);
-    EXPECT_FALSE(game_.ui->chest_open);
+    EXPECT_FALSE(game_.ui->popup_Chest->activeSelf());
     EXPECT_EQ(game_.level->count_key, 3);
     EXPECT_EQ(store_->getInt(keys::cur_key, -1), 3);
 }

@@ -1,0 +1,46 @@
+#include "screen_moment.h"
+
+#include "platform/loop/engine.h"
+#include "platform/scene/game_object.h"
+#include "screens/control_ui.h"
+#include "screens/popup_open_chest.h"
+
+namespace app {
+
+namespace {
+
+void runFor(platform::Engine& engine, double seconds) {
+    const double until = engine.time().time() + seconds;
+    engine.runUntil([&] { return engine.time().time() >= until; },
+                    static_cast<int>(seconds * 60) + 2);
+}
+
+}  // namespace
+
+bool isGameScreen(const std::string& screen) {
+    return screen == "lobby" || screen == "chest";
+}
+
+std::unique_ptr<HeadlessGame> playToScreen(const GameOptions& options, const std::string& screen,
+                                           double at, platform::RenderTarget& target,
+                                           std::string* error) {
+    auto game = HeadlessGame::start(options, {}, error);
+    if (!game) return nullptr;
+    game->drawTo(target);
+    platform::Engine& engine = game->engine();
+    if (screen == "chest") {
+        game::Control_UI* ui = game::Control_UI::Instance;
+        if (ui) ui->OpenChest(true);
+        engine.runFrame(platform::Engine::kHeadlessFrameTime);
+        // A coin box, the car box and the richest box, as a player might pick them.
+        auto* chest = ui && ui->popup_Chest ? ui->popup_Chest->getComponent<game::popup_OpenChest>()
+                                            : nullptr;
+        if (chest)
+            for (int id : {2, game::popup_OpenChest::kCarBox, 7}) chest->OnTouchItem(id);
+    }
+    runFor(engine, at);
+    engine.runFrame(platform::Engine::kHeadlessFrameTime);
+    return game;
+}
+
+}  // namespace app
