@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
         sub.add_option("--remote-config", options.remote_config_url,
                        "URL of the remote configuration (a JSON object of key to value)")
             ->envname("TOYTRAILS_REMOTE_CONFIG");
+        sub.add_option("--time-server", options.time_server_url,
+                       "base URL of the world-time service the daily wheel asks (the game's "
+                       "default: the public one)")
+            ->envname("TOYTRAILS_TIME_SERVER");
         sub.add_option("--analytics", analytics_flag,
                        "JSON-lines file the analytics events are appended to, or :memory:");
         sub.add_option("--analytics-url", options.analytics_url,
@@ -135,15 +139,24 @@ int main(int argc, char** argv) {
             "family at shop size, in its own size); loading (the loading screen --at "
             "seconds after start); interstitial, rewarded, app-open, banner or mrec "
             "(that test advertisement up over the level for --at seconds); lobby (--at seconds "
-            "after start); chest (--at seconds after it opened, three boxes open)")
+            "after start); chest (--at seconds after it opened, three boxes open); spin (the "
+            "daily wheel, after the --time reply, turning for --at seconds after SPIN when "
+            "given)")
         ->check(CLI::IsMember({"collection", "loading", "interstitial", "rewarded", "app-open",
-                               "banner", "mrec", "lobby", "chest"}))
+                               "banner", "mrec", "lobby", "chest", "spin"}))
         ->excludes(lobby);
+    shot->add_option("--time", shot_args.time,
+                     "the wheel's world-time reply: seconds since 1970-01-01 00:00 UTC")
+        ->transform(app::decimalInteger(0, 253402300799));
     // A screen needs neither a level nor a moment; everything else does.
     for (const char* name : {"--mode", "--level", "--at"}) shot->get_option(name)->required(false);
     shot->callback([&] {
         if (shot_args.screen == "collection" && shot->count("--size") > 0)
             throw CLI::ExcludesError("--screen collection", "--size");
+        if (shot->count("--time") > 0 && shot_args.screen != "spin")
+            throw CLI::RequiresError("--time", "--screen spin");
+        // The wheel is drawn before any spin unless a moment of one is asked for.
+        if (shot_args.screen == "spin" && shot->count("--at") == 0) shot_args.at = -1;
         if (!shot_args.screen.empty()) return;
         for (const char* name : {"--mode", "--level", "--at"})
             if (shot->count(name) == 0) throw CLI::RequiredError(name);
@@ -184,5 +197,6 @@ int main(int argc, char** argv) {
     options.store_opening.exclusive = true;
     options.store_opening.keep_damaged_aside = true;
     if (analytics_flag.empty()) options.analytics_path = platform::userDataFile("analytics.jsonl");
+    if (options.time_server_url.empty()) options.time_server_url = game::scene::kPublicTimeServer;
     return app::playInWindow(options);
 }

@@ -12,6 +12,7 @@
 #include "platform/render/scene_renderer.h"
 #include "scene/collection_sheet.h"
 #include "screen_moment.h"
+#include "spin_shot.h"
 
 namespace app {
 
@@ -137,6 +138,19 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
         }
         std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
                     args.screen.c_str());
+        return exitStatusFor(storeTrouble(game->store()));
+    }
+    if (args.screen == "spin") {
+        auto game = showSpin(options, args.time, args.at, *target, &error);
+        if (!game) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 1;
+        }
+        if (!target->savePng(args.out, &error)) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("wrote %s (%dx%d, spin)\n", args.out.c_str(), size->first, size->second);
         return exitStatusFor(storeTrouble(game->store()));
     }
     if (sheet) {

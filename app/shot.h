@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,9 @@ struct ShotArgs {
     double at = 0;  // game seconds since start
     std::string out;
     std::string size = "540x960";
-    bool lobby = false;  // the lobby as the game opens, with no attempt
-    std::string screen;  // a screen drawn on its own ("collection"), with no game
+    bool lobby = false;      // the lobby as the game opens, with no attempt
+    std::string screen;      // a screen drawn on its own ("collection"), with no game
+    std::int64_t time = -1;  // the wheel's world-time reply; -1: none
 };
 
 inline constexpr int kMaxShotSide = 8192;

@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "scene/builders.h"
 #include "screens/consent_screen.h"
+#include "screens/control_spin.h"
 #include "screens/control_ui.h"
 #include "screens/loading_lobby.h"
 #include "screens/message_box.h"
@@ -52,6 +53,10 @@ void buildAdvertisements(Engine& engine) {
                                    ? ui->popup_Chest->getComponent<popup_OpenChest>()
                                    : nullptr)
                  chest->onFreeKeySuccess();
+         }},
+        {ads.GET_MORE_TURN_SPIN,
+         [] {
+             if (Control_spin* spin = Control_spin::Instant) spin->onSucessRewardSpinNow();
          }},
     };
     ads.on_app_open_closed = [] {

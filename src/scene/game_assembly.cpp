@@ -4,6 +4,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/ui_system.h"
 #include "scene/looks/looks.h"
+#include "screens/control_spin.h"
 
 namespace game::scene {
 
@@ -55,6 +56,9 @@ bool GameAssembly::assemble(const GameOptions& options,
            .seed = options.seed,
            .sound = options.sound,
            .remote_config_url = options.remote_config_url,
+           .time_server_url = options.time_server_url.empty()
+                                  ? std::nullopt
+                                  : std::optional(options.time_server_url),
            .makeInput = makeInput,
            .ads = options.ads_path.empty() ? platform::TestAdSettings{}
                                            : platform::readTestAdSettings(options.ads_path),
@@ -74,13 +78,18 @@ void GameAssembly::build(const LevelTexts& levels, const GameServices& services)
     }
     if (services.physics) physics_ = std::make_unique<platform::PhysicsWorld>(*engine_);
     if (services.makeInput) input_ = services.makeInput(*engine_);
+    if (services.remote_config_url || services.time_server_url)
+        http_ = std::make_unique<platform::HttpClient>(*engine_, services.http_limits);
     if (services.remote_config_url) {
-        http_ = std::make_unique<platform::HttpClient>(*engine_);
         remote_config_ =
             std::make_unique<platform::HttpRemoteConfig>(*http_, *services.remote_config_url);
         engine_->setRemoteConfig(remote_config_.get());
     }
     scene_ = buildGameScene(*engine_, levels, services.loading_screen);
+    if (scene_.spin && services.time_server_url) {
+        scene_.spin->http = http_.get();
+        scene_.spin->time_server = *services.time_server_url;
+    }
     if (services.prepareScene) services.prepareScene(scene_);
     engine_->runFrame(platform::Engine::kHeadlessFrameTime);
 }

@@ -15,6 +15,7 @@
 #include "platform/cloud/json_lines_analytics.h"
 #include "platform/loop/engine.h"
 #include "platform/loop/systems.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/render_target.h"
 #include "platform/render/scene_renderer.h"
@@ -22,6 +23,9 @@
 #include "scene/game_scene.h"
 
 namespace game::scene {
+
+// The world-time service the game asks when no other is named.
+inline constexpr const char* kPublicTimeServer = "https://worldtimeapi.org";
 
 // Where a run takes its files from.
 struct GameOptions {
@@ -36,6 +40,7 @@ struct GameOptions {
     std::string remote_config_url;  // empty: the remote configuration is unconfigured
     std::string analytics_path = ":memory:";  // the JSON-lines record, or ":memory:"
     std::string analytics_url;                // collector the record is uploaded to; empty: none
+    std::string time_server_url;              // the wheel's world-time service; empty: none
 };
 
 using MakeInput = std::function<std::unique_ptr<platform::InputSystem>(platform::Engine&)>;
@@ -51,6 +56,9 @@ struct GameServices {
     // Set: the remote configuration is fetched from this URL (empty: unconfigured). None:
     // no remote configuration service at all.
     std::optional<std::string> remote_config_url = std::nullopt;
+    // Set: the wheel asks this server for the time. None: the wheel never offers a spin.
+    std::optional<std::string> time_server_url = std::nullopt;
+    platform::HttpLimits http_limits = {};
     MakeInput makeInput = nullptr;      // none: no touch source
     platform::TestAdSettings ads = {};  // how the ads SDK, a test ad network, behaves
     // Runs on the built scene before its first frame, for settings a fixture changes.

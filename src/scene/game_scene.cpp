@@ -9,6 +9,7 @@
 #include "scene/builders.h"
 #include "scene/sound.h"
 #include "scene/ui_screens.h"
+#include "screens/control_spin.h"
 #include "screens/control_ui.h"
 #include "services/remote_config.h"
 
@@ -78,6 +79,7 @@ GameScene buildGameScene(Engine& engine, const LevelTexts& levels, bool loading_
     });
     refs.controller = GameController::Instants;
     refs.level = Control_level::Instance;
+    refs.spin = Control_spin::Instant;
     refs.ui = Control_UI::Instance;
     return refs;
 }

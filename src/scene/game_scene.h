@@ -7,6 +7,7 @@ namespace game {
 class GameController;
 class Control_level;
 class Control_UI;
+class Control_spin;
 }  // namespace game
 
 namespace game::scene {
@@ -16,6 +17,7 @@ struct GameScene {
     GameController* controller = nullptr;
     Control_level* level = nullptr;
     Control_UI* ui = nullptr;
+    Control_spin* spin = nullptr;
 };
 
 // Builds the game scene: every scene object and template, with its settings, in the order

@@ -54,6 +54,7 @@ void buildScreens(Engine& engine) {
     auto& ui = canvas.addComponent<Control_UI>();
     buildLevelScreen(scene, canvas.transform(), ui);
     buildLobby(scene, canvas.transform());
+    buildSpin(scene, canvas.transform());
     ui.popup_FreeCar = &scene.createObject("popup_FreeCar", &canvas.transform());
     ui.Hints = &scene.createObject("Hints");
     setHintLooks(ui);

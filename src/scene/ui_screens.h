@@ -5,6 +5,7 @@
 
 namespace game {
 class Control_UI;
+class Control_spin;
 class GameController;
 }  // namespace game
 
@@ -15,6 +16,8 @@ namespace game::scene {
 GameObject& buildLevelScreen(Scene& scene, Transform& canvas, Control_UI& ui);
 // The lobby with its two mode buttons; the second mode is locked below level index 14.
 GameObject& buildLobby(Scene& scene, Transform& canvas);
+// The daily wheel over the lobby, hidden until opened.
+Control_spin& buildSpin(Scene& scene, Transform& canvas);
 void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc);
 void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
 // The chest of nine boxes, over the win panel, hidden until a chest is won.

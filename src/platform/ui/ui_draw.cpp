@@ -1,10 +1,12 @@
 // Drawing the canvases: each widget's pictures, then its children, in hierarchy order.
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "platform/loop/engine.h"
 #include "platform/render/painter_shapes.h"
+#include "platform/render/rotated_painter.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -90,7 +92,17 @@ struct DrawPass {
         painter.popClip();
     }
 
+    // A widget turned about its local z axis (a spinning wheel) turns with its children
+    // about its centre; touches still find it where it stands unturned.
     void object(const GameObject& object, const UiNode& node, Color tint) const {
+        const float turn = object.transform().localEulerAngles().z;
+        if (std::abs(std::remainder(turn, 360.0f)) < 1e-3f) return upright(object, node, tint);
+        Rect r = onScreen(node);
+        RotatedPainter turned(painter, {r.x + r.w / 2, r.y + r.h / 2}, turn);
+        DrawPass{turned, sprites, looks, fit, time}.upright(object, node, tint);
+    }
+
+    void upright(const GameObject& object, const UiNode& node, Color tint) const {
         Rect r = onScreen(node);
         if (auto* image = object.getComponent<Image>()) {
             Color c = tinted(image->color, tint);
