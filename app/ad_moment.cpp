@@ -77,6 +77,7 @@ std::unique_ptr<HeadlessGame> playToAdMoment(const GameOptions& options, const s
         *error = "the level was not built";
         return nullptr;
     }
+    game->closeLoadWindows();
     if (!showAd(*game, *ads, screen)) {
         *error = "the test ad network showed no " + screen + " advertisement";
         return nullptr;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/store_keys.h"
+#include "level/control_level.h"
+#include "platform/scene/game_object.h"
 
 namespace app {
 
@@ -41,6 +43,13 @@ void setLevelCounters(platform::KeyValueStore& store, int mode, int level) {
         store.setInt(game::keys::cur_level_new_mode, level);
         store.setInt(game::keys::cur_level, 14);
     }
+}
+
+void HeadlessGame::closeLoadWindows() {
+    if (game::Control_level* level = scene().level)
+        for (platform::GameObject* window :
+             {level->SuggestItem, level->popUpMilk, level->popUpFind})
+            if (window) window->setActive(false);
 }
 
 }  // namespace app

@@ -20,6 +20,9 @@ class HeadlessGame final : public GameAssembly {
         const std::function<void(platform::KeyValueStore&)>& prepareStore, std::string* error);
 
     platform::ScriptTouchSource& touches() { return *touches_; }
+    // Puts away the windows a level load may open over the board (the reward suggestion,
+    // the announcements), as a player would before drawing.
+    void closeLoadWindows();
 
   private:
     HeadlessGame() = default;

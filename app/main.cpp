@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
             "(that test advertisement up over the level for --at seconds); lobby (--at seconds "
             "after start); chest (--at seconds after it opened, three boxes open); spin (the "
             "daily wheel, after the --time reply, turning for --at seconds after SPIN when "
-            "given)")
+            "given); gift (the gift panel after the win at level 5) or suggest (the reward "
+            "suggestion as level 5 opens), --at seconds after it opened")
         ->check(CLI::IsMember({"collection", "loading", "interstitial", "rewarded", "app-open",
-                               "banner", "mrec", "lobby", "chest", "spin"}))
+                               "banner", "mrec", "lobby", "chest", "spin", "gift", "suggest"}))
         ->excludes(lobby);
     shot->add_option("--time", shot_args.time,
                      "the wheel's world-time reply: seconds since 1970-01-01 00:00 UTC")

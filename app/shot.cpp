@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ad_moment.h"
+#include "gift_moment.h"
 #include "headless_game.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
@@ -124,6 +125,19 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "toytrails: %s\n", e.what());
         return 1;
+    }
+    if (isGiftScreen(args.screen)) {
+        if (!playToGiftMoment(options, args.screen, args.at, *target, &error)) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 1;
+        }
+        if (!target->savePng(args.out, &error)) {
+            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+            return 2;
+        }
+        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
+                    args.screen.c_str());
+        return 0;
     }
     if (isAdScreen(args.screen)) {
         auto game = playToAdMoment(options, args.screen, args.attempt.mode, args.attempt.level,

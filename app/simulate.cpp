@@ -117,6 +117,7 @@ std::optional<SimulateResult> simulate(const GameOptions& options, const Simulat
         *error = "the level was not built";
         return std::nullopt;
     }
+    game->closeLoadWindows();
     const int frames_per_second = 60;
     const int frame_budget = static_cast<int>(args.max_seconds * frames_per_second);
     engine.runUntil([&] { return ui.is_load_complete; }, frame_budget);

@@ -14,11 +14,22 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
+#include "screens/control_item_oepn.h"
 #include "screens/control_ui.h"
 #include "screens/sound_manager.h"
 #include "services/advertisements.h"
 
 namespace game {
+
+namespace {
+
+// The gift progress bar a panel carries, brought up to the level counter.
+void updateGiftBar(GameObject* panel) {
+    if (!panel) return;
+    if (auto* bar = panel->getComponentInChildren<Control_item_oepn>(true)) bar->UpdatePercent();
+}
+
+}  // namespace
 
 void GameController::CheckingStartGame() {
     earnKeyInLevel = false;
@@ -67,6 +78,7 @@ void GameController::ShowWinGame() {
         level->cur_level += 1;
         LogAnalyticsEventLevel("next_level_" + level->log_mode + shownLevelText(level->cur_level));
         engine().store().setInt(keys::cur_level, level->cur_level);
+        updateGiftBar(UI_Win);
     }
 }
 
@@ -102,8 +114,10 @@ Routine GameController::waitShowUIWin() {
             if (ui->lvl_free[p] != level->cur_level) continue;
             int v = ui->lvl_free[p];
             size_t slot = v == 5 ? 0 : p;
-            if (slot < ui->list_car_free.size())
-                ui->OpenFreeCar(true, ui->list_car_free[slot], v == 5);
+            // A remote list may name more levels than there are gifts: only the outright
+            // gift reads its entry, so a level past the end still offers a drawn one.
+            std::string gift = slot < ui->list_car_free.size() ? ui->list_car_free[slot] : "";
+            ui->OpenFreeCar(true, gift, v == 5 && !gift.empty());
             break;
         }
     }
@@ -127,6 +141,7 @@ Routine GameController::waitShowUILose() {
         if (o) o->setActive(false);
     if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundLose();
     startRoutine(waitShowNothanks());
+    updateGiftBar(UI_Lose);
 }
 
 Routine GameController::waitShowNothanks() {

@@ -5,11 +5,13 @@
 #include "platform/scene/scene.h"
 #include "scene/builders.h"
 #include "screens/consent_screen.h"
+#include "screens/control_open_item.h"
 #include "screens/control_spin.h"
 #include "screens/control_ui.h"
 #include "screens/loading_lobby.h"
 #include "screens/message_box.h"
 #include "screens/popup_open_chest.h"
+#include "screens/suggest_item_reward.h"
 
 namespace game::scene {
 
@@ -57,6 +59,16 @@ void buildAdvertisements(Engine& engine) {
         {ads.GET_MORE_TURN_SPIN,
          [] {
              if (Control_spin* spin = Control_spin::Instant) spin->onSucessRewardSpinNow();
+         }},
+        {ads.TYPE_FREE_CAR, onLevelScreen(&Control_UI::onReceiveFreeCarSuccess)},
+        {ads.OPEN_GIFT_END_LEVEL,
+         [] {
+             if (Control_openItem* gift = Control_openItem::Instant) gift->onRewardOpen();
+         }},
+        {ads.GET_ITEM_FROM_SUGGEST,
+         [] {
+             if (SuggestItemReward* suggest = SuggestItemReward::Instant)
+                 suggest->onShowRewardSugestSuccess();
          }},
     };
     ads.on_app_open_closed = [] {

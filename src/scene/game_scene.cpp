@@ -32,12 +32,15 @@ void buildLevelController(Engine& engine, const LevelTexts& levels) {
     level.real_maxlevel_newMode = 18;
     level.config_level_show_ads = 2;
     level.config_time_countdown_show_inter = 30;
-    for (auto [field, name] :
-         {std::pair{&level.popUpMilk, "popUpMilk"}, std::pair{&level.popUpFind, "popUpFind"},
-          std::pair{&level.SuggestItem, "SuggestItem"}}) {
-        GameObject& window = engine.scene().createObject(name);
-        window.setActive(false);
-        *field = &window;
+    if (GameObject* canvas = engine.scene().find("Canvas")) {
+        Transform& screens = canvas->transform();
+        level.SuggestItem = &buildSuggestion(engine.scene(), screens);
+        level.popUpMilk =
+            &buildAnnouncement(engine.scene(), screens, "popUpMilk", "NEW MODE!",
+                               "BABY NEEDS is open:\nbring every baby\nwhat it asks for.");
+        level.popUpFind =
+            &buildAnnouncement(engine.scene(), screens, "popUpFind", "NEW GAME!",
+                               "FIND IT is open:\nspot the hidden toys\nfrom the lobby.");
     }
 }
 

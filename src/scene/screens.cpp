@@ -10,6 +10,7 @@
 #include "platform/ui/ui_system.h"
 #include "scene/builders.h"
 #include "scene/looks/figures.h"
+#include "scene/looks/gift_box.h"
 #include "scene/looks/houses.h"
 #include "scene/materials.h"
 #include "scene/ui_build.h"
@@ -46,8 +47,10 @@ void buildScreens(Engine& engine) {
     // First of everything that reads touches, so the screens claim theirs before the board.
     auto& system = scene.createObject("EventSystem").addComponent<platform::UiSystem>();
     ui::addScreenSprites(system.sprites());
+    ui::addGiftSprites(system.sprites());
     registerFigureLooks(system.looks());
     looks::addHouseLooks(system.looks());
+    looks::addGiftBoxLook(system.looks());
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
@@ -55,11 +58,8 @@ void buildScreens(Engine& engine) {
     buildLevelScreen(scene, canvas.transform(), ui);
     buildLobby(scene, canvas.transform());
     buildSpin(scene, canvas.transform());
-    ui.popup_FreeCar = &scene.createObject("popup_FreeCar", &canvas.transform());
     ui.Hints = &scene.createObject("Hints");
     setHintLooks(ui);
-    // Levels whose win offers the free car, and the outfit each offer shows.
-    ui.list_car_free = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     buildConsentScreen(scene);
     buildMessageBox(scene);
     if (engine.hasStore()) MessageBox::watchStore(engine.store());
@@ -71,8 +71,10 @@ void buildPanels(Engine& engine, GameController& gc) {
     if (!canvas) return;
     buildWinPanel(scene, canvas->transform(), gc);
     buildLosePanel(scene, canvas->transform(), gc);
-    if (auto* ui = canvas->getComponent<Control_UI>())
+    if (auto* ui = canvas->getComponent<Control_UI>()) {
         buildChestPanel(scene, canvas->transform(), *ui);
+        ui->popup_FreeCar = &buildGiftPanel(scene, canvas->transform());
+    }
     Transform* lobby = canvas->transform().find("UI_lobby");
     gc.UI_lobby = lobby ? &lobby->gameObject() : nullptr;
     Transform* baby = lobby ? lobby->find("ske_baby_lobby") : nullptr;

@@ -68,6 +68,31 @@ GameObject& captionButton(Scene& scene, const char* name, Transform& parent, Vec
     return object;
 }
 
+GameObject& panel(Scene& scene, const char* name, Transform& canvas, const char* title) {
+    GameObject& cover = fill(scene, name, canvas);
+    picture(cover, "", palette::dim, true);
+    cover.setActive(false);
+    GameObject& card = box(scene, "card", cover.transform(), kCentre, {440, 540});
+    picture(card, "panel", palette::white);
+    label(box(scene, "title", card.transform(), kTop, {400, 60}, {0, -64}), title, 42,
+          palette::ink);
+    return card;
+}
+
+GameObject& declineButton(Scene& scene, const char* name, Transform& card, const char* caption,
+                          std::function<void()> onClick) {
+    GameObject& b = box(scene, name, card, kBottom, {260, 56}, {0, 48});
+    button(b, "pill", palette::grey.withAlpha(0.25f), std::move(onClick));
+    label(fill(scene, "caption", b.transform()), caption, 28, palette::ink);
+    b.setActive(false);
+    return b;
+}
+
+void adBadge(Scene& scene, GameObject& button) {
+    picture(box(scene, "ad", button.transform(), {0, 0.5f}, {40, 40}, {44, 0}), "ad",
+            palette::white);
+}
+
 GameObject& ownCanvasScreen(Scene& scene, const std::string& name, int sort_order,
                             platform::Color backdrop, void (*add_sprites)(platform::Sprites&)) {
     if (GameObject* events = scene.find("EventSystem"))

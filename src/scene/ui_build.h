@@ -55,6 +55,16 @@ GameObject& captionButton(Scene& scene, const char* name, Transform& parent, Vec
                           Vec2 at, platform::Color color, std::string caption,
                           std::function<void()> onClick);
 
+// A hidden full-screen cover named `name` that takes every touch, with a card titled
+// `title` in the middle; returns the card.
+GameObject& panel(Scene& scene, const char* name, Transform& canvas, const char* title);
+// A quiet text button at the bottom of a card, hidden: shown late, so the rewarded offer
+// is seen first.
+GameObject& declineButton(Scene& scene, const char* name, Transform& card, const char* caption,
+                          std::function<void()> onClick);
+// The small advertisement mark at the left end of a button that plays a rewarded one.
+void adBadge(Scene& scene, GameObject& button);
+
 // A screen on a canvas of its own, "<name>Canvas", drawn over the canvases of lower
 // `sort_order` and filled with `backdrop`, which takes every touch under it; `add_sprites`
 // adds the screen's own pictures to the set all canvases draw with.
@@ -67,5 +77,7 @@ void addScreenSprites(platform::Sprites& sprites);
 void addChestSprites(platform::Sprites& sprites);
 std::string carSprite(int car);
 inline constexpr int kCarPictures = 8;
+// The gift panel's and the gift progress bar's pictures.
+void addGiftSprites(platform::Sprites& sprites);
 
 }  // namespace game::scene::ui

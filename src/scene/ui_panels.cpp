@@ -11,37 +11,6 @@ namespace game::scene {
 
 using namespace ui;
 
-namespace {
-
-// A hidden full-screen cover that takes every touch, with a card in the middle.
-GameObject& panel(Scene& scene, const char* name, Transform& canvas, const char* title) {
-    GameObject& cover = fill(scene, name, canvas);
-    picture(cover, "", palette::dim, true);
-    cover.setActive(false);
-    GameObject& card = box(scene, "card", cover.transform(), kCentre, {440, 540});
-    picture(card, "panel", palette::white);
-    label(box(scene, "title", card.transform(), kTop, {400, 60}, {0, -64}), title, 42,
-          palette::ink);
-    return card;
-}
-
-// A quiet text button, shown late so the rewarded offer is seen first.
-GameObject& declineButton(Scene& scene, const char* name, Transform& card, const char* caption,
-                          std::function<void()> onClick) {
-    GameObject& b = box(scene, name, card, kBottom, {260, 56}, {0, 48});
-    button(b, "pill", palette::grey.withAlpha(0.25f), std::move(onClick));
-    label(fill(scene, "caption", b.transform()), caption, 28, palette::ink);
-    b.setActive(false);
-    return b;
-}
-
-void adBadge(Scene& scene, GameObject& button) {
-    picture(box(scene, "ad", button.transform(), {0, 0.5f}, {40, 40}, {44, 0}), "ad",
-            palette::white);
-}
-
-}  // namespace
-
 void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc) {
     GameObject& card = panel(scene, "UI_Win", canvas, "LEVEL COMPLETE!");
     gc.UI_Win = &card.transform().parent()->gameObject();
@@ -59,6 +28,7 @@ void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc) {
     // under a replay icon: the panel offers the way on instead.
     iconButton(scene, "btn_next_win", card.transform(), kCentre, 80, {0, -120}, palette::orange,
                "next", [&gc] { gc.AwaitNextLevel(); });
+    buildGiftBar(scene, card.transform(), {0, 160});
     gc.btn_nothanks_win = &declineButton(scene, "btn_nothanks_win", card.transform(), "No thanks",
                                          [&gc] { gc.AwaitNextLevel(); });
     // Confetti over the panel, drawn after the card.
@@ -81,6 +51,7 @@ void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc) {
                                  }));
     captionButton(scene, "btn_replay_lose", card.transform(), kCentre, {300, 88}, {0, -70},
                   palette::orange, "REPLAY", [&gc] { gc.AwaitRestartLevel(); });
+    buildGiftBar(scene, card.transform(), {0, 100});
     gc.btn_nothanks_lose = &declineButton(scene, "btn_nothanks_lose", card.transform(), "Home",
                                           [&gc] { gc.LeaveLevel(); });
 }

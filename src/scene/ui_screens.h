@@ -22,6 +22,15 @@ void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc);
 void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
 // The chest of nine boxes, over the win panel, hidden until a chest is won.
 void buildChestPanel(Scene& scene, Transform& canvas, Control_UI& ui);
+// The gift panel (`popup_FreeCar`), hidden, over the win panel.
+GameObject& buildGiftPanel(Scene& scene, Transform& canvas);
+// The gift progress bar on a win or lose panel's card, centred `at` from the card's centre.
+void buildGiftBar(Scene& scene, Transform& card, const Vec2& at);
+// The reward suggestion, and a one-time announcement window; both hidden until a level
+// load opens them.
+GameObject& buildSuggestion(Scene& scene, Transform& canvas);
+GameObject& buildAnnouncement(Scene& scene, Transform& canvas, const char* name, const char* title,
+                              const char* text);
 // The loading screen over everything but the message box, until an app-open advertisement
 // has come and gone or its bar has filled.
 void buildLoadingScreen(Scene& scene);

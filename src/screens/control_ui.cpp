@@ -39,6 +39,7 @@ void Control_UI::awake() {
     engine().device().target_frame_rate = 60;
     spline.emplace(std::vector<Vec3>(3, Vec3::zero()), 5, false);
     list_cost_car = split(cost_car, ',');
+    list_car_free = {"0_1", "0_2", "1_1", "0_3", "1_2", "0_4", "1_3", "0_5", "1_4", "0_6", "1_5"};
 }
 
 void Control_UI::update() {

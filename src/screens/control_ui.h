@@ -59,14 +59,20 @@ class Control_UI : public Behaviour {
     std::vector<std::string> img_sound;  // on, off
     platform::Image* btn_music = nullptr;
     std::vector<std::string> img_music;  // on, off
-    std::vector<int> list_car_free;      // outfits the free-car window offers
-    int free_car_offered = -1;           // what the free-car window shows, -1 closed
     // The chest panel, and the car pictures a chest may hold: the last three never do.
     GameObject* popup_Chest = nullptr;
     std::vector<std::string> listSpriteCar;
     // The keys gathered towards the next chest.
     std::vector<platform::Image*> listChestKey;
     std::vector<std::string> listSpriteChestKey;  // to gather, gathered
+    // The gift of each free-gift level: item kind (0 outfit, 1 house) and id, "kind_id".
+    std::vector<std::string> list_car_free;
+    // The item the gift panel offers, and its kind.
+    int id_free_item_receive = 0;
+    int type_free_item_receive = 0;
+    // The older gift dialog's buttons.
+    GameObject* btn_close_free_car = nullptr;
+    GameObject* btn_receive_car = nullptr;
 
     // The hint overlay: one line per car in that car's colours, a sparkle on each point.
     Template pre_hint_line;
@@ -85,11 +91,18 @@ class Control_UI : public Behaviour {
     void shownotice(const std::string& texxx);
     // Shows the level label for the 1-based level number.
     void UpdateDataUI(std::int64_t level);
-    // The free-car window, offering `item_open`; `isOpen` unlocks it at once.
-    void OpenFreeCar(bool ishow, int item_open, bool isOpen) {
-        (void)isOpen;
-        free_car_offered = ishow ? item_open : -1;
-    }
+    // The gift panel after a win: `isOpen` gives `item_open` ("kind_id") outright, otherwise
+    // a random item not owned yet is offered for a rewarded advertisement.
+    void OpenFreeCar(bool ishow, const std::string& item_open, bool isOpen);
+    void HideFreeCar();
+    // A random outfit (never a themed one) or house not owned yet, -1 when none is left.
+    int RandomOutfitBaby();
+    int RandomOutfitHouse();
+    // The older gift dialog: the offered item for a rewarded advertisement.
+    void ReceiveFreeCar();
+    void onReceiveFreeCarSuccess();
+    // Grants an item (kind 0 outfit, 1 house), chooses it and dresses the board in it.
+    void receiveItem(int type, int id);
     // The chest panel shown, set up for a car drawn from the pictures, or hidden.
     void OpenChest(bool ishow);
     // The outfit button: the shop panel shown or hidden; hiding redraws the chosen outfit.

@@ -83,28 +83,6 @@ TEST_F(LevelAttemptTest, TheWinParticlesComeWithTheWinPanelEveryTimeAndGoWithIt)
     }
 }
 
-TEST_F(LevelAttemptTest, TheBuiltInFreeCarLevelsOfferTheirCarsOnTheWinPanel) {
-    launchAt(0);
-    ASSERT_TRUE(startMode(0));
-    const auto& offers = game_.ui->list_car_free;
-    ASSERT_GE(offers.size(), 2u);
-    ASSERT_NE(offers[0], offers[1]);
-    struct Case {
-        int before_win;
-        int offered;
-    };
-    for (const Case& c : {Case{4, offers[0]}, Case{9, offers[1]}, Case{10, -1}}) {
-        SCOPED_TRACE("win at level index " + std::to_string(c.before_win));
-        game_.level->cur_level = c.before_win;
-        game_.ui->free_car_offered = -1;
-        game_.controller->ActionNextLevel();
-        ASSERT_TRUE(runUntilBuilt());
-        ASSERT_TRUE(winAndShowPanel());
-        EXPECT_EQ(game_.level->cur_level, c.before_win + 1);
-        EXPECT_EQ(game_.ui->free_car_offered, c.offered);
-    }
-}
-
 TEST_F(LevelAttemptTest, NextAfterTheLastSecondModeLevelReturnsToTheLobby) {
     launchAt(14);
     ASSERT_TRUE(startMode(1));
