@@ -1,6 +1,7 @@
 #include "gift_moment.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "level/game_controller.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/game_object.h"
+#include "screens/control_open_item.h"
 #include "screens/control_ui.h"
 #include "simulate.h"
 
@@ -20,15 +22,20 @@ namespace {
 constexpr int kGiftLevel = 4;
 
 // Draws one frame: the first that finds the watched window open for `at` seconds.
+// `on_open` runs on the first frame that finds it open, as a player's first touch would.
 class WindowRenderer final : public platform::RenderSystem {
   public:
-    WindowRenderer(platform::SceneRenderer& renderer, const platform::GameObject* window, double at)
-        : renderer_(renderer), window_(window), at_(at) {}
+    WindowRenderer(platform::SceneRenderer& renderer, const platform::GameObject* window, double at,
+                   std::function<void()> on_open = {})
+        : renderer_(renderer), window_(window), at_(at), on_open_(std::move(on_open)) {}
 
     void render(platform::Scene& scene) override {
         if (taken_ || !window_ || !window_->activeInHierarchy()) return;
         const double now = scene.engine().time().time();
-        if (opened_ < 0) opened_ = now;
+        if (opened_ < 0) {
+            opened_ = now;
+            if (on_open_) on_open_();
+        }
         if (now + 1e-9 < opened_ + at_) return;
         renderer_.render(scene);
         taken_ = true;
@@ -39,6 +46,7 @@ class WindowRenderer final : public platform::RenderSystem {
     platform::SceneRenderer& renderer_;
     const platform::GameObject* window_;
     double at_;
+    std::function<void()> on_open_;
     double opened_ = -1;
     bool taken_ = false;
 };
@@ -75,7 +83,14 @@ bool playToGiftMoment(const GameOptions& options, const std::string& screen, dou
     SimulateWatch watch;
     watch.attach = [&](HeadlessGame& game) {
         platform::SceneRenderer& renderer = game.drawTo(target);
-        moment = std::make_unique<WindowRenderer>(renderer, game.scene().ui->popup_FreeCar, at);
+        std::function<void()> open;
+        if (screen == "gift-open")
+            open = [] {
+                if (game::Control_openItem* panel = game::Control_openItem::Instant)
+                    panel->onRewardOpen();
+            };
+        moment = std::make_unique<WindowRenderer>(renderer, game.scene().ui->popup_FreeCar, at,
+                                                  std::move(open));
         game.engine().setRenderer(moment.get());
     };
     watch.until = [&] { return moment && moment->taken(); };

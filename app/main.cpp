@@ -141,10 +141,12 @@ int main(int argc, char** argv) {
             "(that test advertisement up over the level for --at seconds); lobby (--at seconds "
             "after start); chest (--at seconds after it opened, three boxes open); spin (the "
             "daily wheel, after the --time reply, turning for --at seconds after SPIN when "
-            "given); gift (the gift panel after the win at level 5) or suggest (the reward "
-            "suggestion as level 5 opens), --at seconds after it opened")
+            "given); gift (the gift panel after the win at level 5), gift-open (the same with "
+            "OPEN pressed as it opens) or suggest (the reward suggestion as level 5 opens), "
+            "--at seconds after it opened")
         ->check(CLI::IsMember({"collection", "loading", "interstitial", "rewarded", "app-open",
-                               "banner", "mrec", "lobby", "chest", "spin", "gift", "suggest"}))
+                               "banner", "mrec", "lobby", "chest", "spin", "gift", "gift-open",
+                               "suggest"}))
         ->excludes(lobby);
     shot->add_option("--time", shot_args.time,
                      "the wheel's world-time reply: seconds since 1970-01-01 00:00 UTC")
