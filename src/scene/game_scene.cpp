@@ -40,7 +40,7 @@ void buildLevelController(Engine& engine, const LevelTexts& levels) {
                                "BABY NEEDS is open:\nbring every baby\nwhat it asks for.");
         level.popUpFind =
             &buildAnnouncement(engine.scene(), screens, "popUpFind", "NEW GAME!",
-                               "FIND IT is open:\nspot the hidden toys\nfrom the lobby.");
+                               "FIND THE BABY is open:\nspot the hidden babies\nfrom the lobby.");
     }
 }
 
