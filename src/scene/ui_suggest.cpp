@@ -47,8 +47,10 @@ GameObject& buildAnnouncement(Scene& scene, Transform& canvas, const char* name,
                               const char* text) {
     GameObject& card = panel(scene, name, canvas, title);
     GameObject& window = card.transform().parent()->gameObject();
-    GameObject& line = box(scene, "text", card.transform(), kCentre, {380, 220}, {0, 40});
-    label(line, text, 32, palette::ink);
+    // Both new games are about the babies: one stands between the title and the news.
+    addItemPicture(box(scene, "baby", card.transform(), kTop, {140, 140}, {0, -170}));
+    GameObject& line = box(scene, "text", card.transform(), kCentre, {380, 150}, {0, -50});
+    label(line, text, 30, palette::ink);
     captionButton(scene, "btn_ok", card.transform(), kBottom, {240, 88}, {0, 90}, palette::green,
                   "OK", [&window] { window.setActive(false); });
     return window;
