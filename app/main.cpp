@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
     shot->add_option("--time", shot_args.time,
                      "the wheel's world-time reply: seconds since 1970-01-01 00:00 UTC")
         ->transform(app::decimalInteger(0, 253402300799));
+    shot->add_option("--outfit", shot_args.outfit, "the chosen baby outfit, 0 to 20, stored first")
+        ->transform(app::decimalInteger(0, 20));
+    shot->add_option("--house", shot_args.house, "the chosen house, 0 to 14, stored first")
+        ->transform(app::decimalInteger(0, 14));
     // A screen needs neither a level nor a moment; everything else does.
     for (const char* name : {"--mode", "--level", "--at"}) shot->get_option(name)->required(false);
     shot->callback([&] {

@@ -21,10 +21,11 @@ bool isGameScreen(const std::string& screen) {
     return screen == "lobby" || screen == "chest";
 }
 
-std::unique_ptr<HeadlessGame> playToScreen(const GameOptions& options, const std::string& screen,
-                                           double at, platform::RenderTarget& target,
-                                           std::string* error) {
-    auto game = HeadlessGame::start(options, {}, error);
+std::unique_ptr<HeadlessGame> playToScreen(
+    const GameOptions& options, const std::string& screen, double at,
+    platform::RenderTarget& target, std::string* error,
+    const std::function<void(platform::KeyValueStore&)>& prepareStore) {
+    auto game = HeadlessGame::start(options, prepareStore, error);
     if (!game) return nullptr;
     game->drawTo(target);
     platform::Engine& engine = game->engine();

@@ -7,10 +7,12 @@
 #include <filesystem>
 
 #include "ad_moment.h"
+#include "core/store_keys.h"
 #include "gift_moment.h"
 #include "headless_game.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/storage/key_value_store.h"
 #include "scene/collection_sheet.h"
 #include "screen_moment.h"
 #include "spin_shot.h"
@@ -177,9 +179,13 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
                     args.screen.c_str());
         return 0;
     }
+    auto choose = [&args](platform::KeyValueStore& store) {
+        if (args.outfit >= 0) store.setInt(game::keys::cur_skin, args.outfit);
+        if (args.house >= 0) store.setInt(game::keys::cur_house, args.house);
+    };
     if (args.lobby || isGameScreen(args.screen)) {
         const std::string screen = args.lobby ? "lobby" : args.screen;
-        auto game = playToScreen(options, screen, args.at, *target, &error);
+        auto game = playToScreen(options, screen, args.at, *target, &error, choose);
         if (!game) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;
@@ -197,6 +203,7 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
     attempt.max_seconds = std::max(attempt.max_seconds, args.at + 1.0);
     std::unique_ptr<MomentRenderer> moment;
     SimulateWatch watch;
+    watch.prepare = choose;
     watch.attach = [&](HeadlessGame& game) {
         platform::SceneRenderer& renderer = game.drawTo(*target);
         moment = std::make_unique<MomentRenderer>(renderer, args.at);

@@ -11,6 +11,10 @@
 #include "platform/scene/component.h"
 #include "platform/scene/signal.h"
 
+namespace platform {
+struct Material;
+}
+
 namespace game {
 
 // Owns the level counters, the coins and the owned items (each saved the moment it
@@ -32,6 +36,8 @@ class Control_level : public Behaviour {
     std::int32_t is_rated = 0;
     std::vector<std::string> listMyCar;
     std::vector<std::string> listMyHouse;
+    // House picture h * 3 + slot: house h at car slot slot's start point.
+    std::vector<const platform::Material*> listSpriteHouse;
     std::int32_t maxlevel = 5;
     std::int32_t real_maxlevel = 5;
     std::int32_t real_maxlevel_newMode = 18;

@@ -50,33 +50,6 @@ void GameController::start() {
     changeAllSkinParent();
 }
 
-void GameController::ChangeSkinCar() {
-    if (arr_pos_car.empty() && all_Car) {
-        for (size_t i = 0; i < List_Skin.size() && i < 3; ++i) {
-            GameObject& car = scene().instantiate(
-                List_Skin[i], {2.0f * static_cast<float>(i) - 100.0f, 0, 0}, Quat::identity());
-            car.transform().setParent(&all_Car->transform(), true);
-            arr_pos_car.push_back(&car);
-        }
-    }
-    startRoutine(runAnimation(1));
-}
-
-Routine GameController::runAnimation(float delay) {
-    co_await WaitSeconds(delay);
-    skin = engine().store().getInt(keys::cur_skin, 0);
-    dressBabyLobby();
-    // The board's babies and houses are dressed with the shop; until then they keep their look.
-}
-
-void GameController::dressBabyLobby() {
-    if (!ske_baby_lobby) return;
-    int outfit = engine().store().getInt(keys::cur_skin, 0);
-    ske_baby_lobby->setAnimation(0, std::to_string(outfit + 1), true);
-}
-
-void GameController::changeAllSkinParent() {}
-
 void GameController::StartGameMode(int mode) {
     if (mode == 1 && Control_level::Instance && Control_level::Instance->cur_level <= 13) return;
     if (UI_lobby) UI_lobby->setActive(false);

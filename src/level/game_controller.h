@@ -75,6 +75,7 @@ class GameController : public Behaviour {
     GameObject* UI_Lose = nullptr;
     GameObject* UI_lobby = nullptr;
     platform::SkeletonAnimation* ske_baby_lobby = nullptr;
+    std::vector<GameObject*> parent_In_Other_Place;  // parents standing on the screens
     GameObject* btn_nothanks_win = nullptr;
     GameObject* btn_nothanks_lose = nullptr;
     // The lose panel's line under its title, and what it is to say this attempt.
@@ -126,12 +127,17 @@ class GameController : public Behaviour {
     void ReStartLevel();
     void AddPointRestartCar();
     void playSoundBabyLaugh();
-    // Makes the three cars from their templates the first time.
+    // Makes the three cars from their templates the first time, then dresses the board.
     void ChangeSkinCar();
+    // After `delay` seconds, every baby wears the stored outfit and every start point shows
+    // the stored house; the finishes of cars not in the level are hidden.
     Routine runAnimation(float delay);
     // The lobby's baby plays the stored outfit's animation (its id + 1), looping.
     void dressBabyLobby();
+    // The parents on the cars and on the screens wear the family of `common::skin_parent`.
     void changeAllSkinParent();
+    // The stored outfit and house at once, for a choice made while a board is up.
+    void ResetItemNow();
 
     // The level attempt: drive start, win and loss, and the way on.
     void CheckingStartGame();

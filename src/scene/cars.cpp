@@ -70,6 +70,7 @@ void buildCar(GameObject& root, int k) {
     GameObject& figure = addFigure(root, FigureKind::Rider, "Persion_Spine", 0.3f);
     figure.transform().setLocalPosition({0, 0.3f, 0});
     figure.getComponent<platform::Renderer>()->sorting_order = 2;
+    addParentSkins(root, *figure.getComponent<platform::SkeletonAnimation>(), false);
 
     GameObject& home = scene.createObject("Effect_Home", &root.transform());
     home.addComponent<platform::ParticleEffect>();

@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "scene/looks/figures.h"
+#include "screens/change_skin_parent.h"
 
 namespace game::scene {
 
@@ -155,6 +156,14 @@ platform::SkeletonAnimation& addScreenFigure(GameObject& widget, FigureKind kind
     graphic.look = std::string(info(kind).look);
     graphic.color = info(kind).color;
     return addSkeleton(widget, kind);
+}
+
+void addParentSkins(GameObject& holder, platform::SkeletonAnimation& ske, bool on_screen) {
+    changeSkinParent& skins = on_screen ? holder.addComponent<changeSkinParentGraphic>()
+                                        : holder.addComponent<changeSkinParent>();
+    skins.ske = &ske;
+    const auto& assets = parentSkeletonAssets();
+    skins.list_asset.assign(assets.begin(), assets.end());
 }
 
 }  // namespace game::scene

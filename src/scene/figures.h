@@ -42,4 +42,8 @@ GameObject& addFigure(GameObject& parent, FigureKind kind, std::string name, flo
 // skeleton.
 platform::SkeletonAnimation& addScreenFigure(GameObject& widget, FigureKind kind);
 
+// Lets the themed families dress a parent: `holder` gets the skin changer of a board figure
+// (a screen figure's when `on_screen`) over `ske`, holding the four families' data.
+void addParentSkins(GameObject& holder, platform::SkeletonAnimation& ske, bool on_screen);
+
 }  // namespace game::scene

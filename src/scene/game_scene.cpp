@@ -7,6 +7,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "scene/builders.h"
+#include "scene/looks/houses.h"
+#include "scene/materials.h"
 #include "scene/sound.h"
 #include "scene/ui_screens.h"
 #include "screens/control_spin.h"
@@ -32,6 +34,8 @@ void buildLevelController(Engine& engine, const LevelTexts& levels) {
     level.real_maxlevel_newMode = 18;
     level.config_level_show_ads = 2;
     level.config_time_countdown_show_inter = 30;
+    for (int n = 0; n < looks::kHouseKinds * looks::kHousePictures; ++n)
+        level.listSpriteHouse.push_back(&material("house_" + std::to_string(n)));
     if (GameObject* canvas = engine.scene().find("Canvas")) {
         Transform& screens = canvas->transform();
         level.SuggestItem = &buildSuggestion(engine.scene(), screens);

@@ -17,11 +17,16 @@ void buildRestartMarkers(Engine& engine, GameController& gc) {
             engine.scene().createObject(restartMarkerName(k), &gc.PointRestartCar->transform());
         auto& tap = marker.addComponent<platform::BoxCollider>();
         tap.size = {0.5f, 0.05f, 0.5f};
-        marker.addComponent<platform::Renderer>().material = &material("line_" + std::to_string(k));
         marker.addComponent<Point_restart>().cartag = std::to_string(k);
         GameObject& pulse = engine.scene().createObject("pulse", &marker.transform());
         pulse.transform().setLocalScale({1.4f, 0, 1.4f});
         pulse.addComponent<platform::Renderer>().material = &material("white");
+        // The chosen house, set by the game controller; the pulse rings it from just above.
+        GameObject& house =
+            engine.scene().createObject("sp_house_" + std::to_string(k), &marker.transform());
+        house.transform().setLocalPosition({0, -0.005f, 0});
+        house.addComponent<platform::Renderer>().material =
+            &material("house_" + std::to_string(k % 3));
         gc.arr_pos_restart.push_back(&marker);
     }
 }

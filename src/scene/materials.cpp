@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "scene/looks/houses.h"
+
 namespace game::scene {
 
 namespace {
@@ -27,6 +29,9 @@ std::map<std::string, platform::Material, std::less<>> makeMaterials() {
         add("finish_" + std::to_string(k), finishes[k]);
         add("pad_" + std::to_string(k), finishes[k]);
     }
+    // House pictures draw their pad in the colour of the car whose start point they mark.
+    for (int n = 0; n < looks::kHouseKinds * looks::kHousePictures; ++n)
+        add("house_" + std::to_string(n), {1, 1, 1, 1});
     add("finish_ok", Color::rgb(120, 200, 80));
     add("board", Color::rgb(196, 230, 170));
     add("board_frame", Color::rgb(196, 230, 170));

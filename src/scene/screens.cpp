@@ -80,6 +80,8 @@ void buildPanels(Engine& engine, GameController& gc) {
     Transform* baby = lobby ? lobby->find("ske_baby_lobby") : nullptr;
     gc.ske_baby_lobby =
         baby ? baby->gameObject().getComponent<platform::SkeletonAnimation>() : nullptr;
+    if (Transform* parent = lobby ? lobby->find("parent_lobby") : nullptr)
+        gc.parent_In_Other_Place.push_back(&parent->gameObject());
 }
 
 }  // namespace game::scene

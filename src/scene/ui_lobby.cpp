@@ -3,6 +3,7 @@
 #include "platform/math/vec.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/skeleton_graphic.h"
 #include "scene/figures.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
@@ -48,6 +49,11 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
             platform::Color{1, 1, 1, 0.35f});
     addScreenFigure(box(scene, "ske_baby_lobby", lobby.transform(), kCentre, {220, 220}, {0, 107}),
                     FigureKind::Baby);
+    // A parent stands by the baby in the chosen family's clothes.
+    GameObject& parent =
+        box(scene, "parent_lobby", lobby.transform(), kCentre, {170, 240}, {-178, 100});
+    addParentSkins(parent, addScreenFigure(parent, FigureKind::Parent), true);
+    parent.getComponent<platform::SkeletonGraphic>()->units = 0.7f;
 
     GameObject& normal = modeButton(scene, "btn_normal_mode", lobby.transform(), {0, -80},
                                     palette::green, "PLAY", 0);

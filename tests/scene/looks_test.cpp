@@ -101,10 +101,9 @@ TEST_F(LooksTest, EveryPictureIsDrawnCheaplyInsideItsObject) {
          .tag = "car_3",
          .euler = {0, 90, 0},
          .half = {0.28f, 0.18f}},
-        {.look = "line_1", .name = "restart_car_1", .half = {0.25f, 0.25f}},
-        {.look = "house_0", .name = "restart_car_0", .half = {0.25f, 0.25f}},
-        {.look = "house_37", .name = "restart_car_1", .half = {0.25f, 0.25f}},
-        {.look = "house_44", .name = "restart_car_2", .half = {0.25f, 0.25f}},
+        {.look = "house_0", .name = "sp_house_0", .half = {0.25f, 0.25f}},
+        {.look = "house_37", .name = "sp_house_1", .half = {0.25f, 0.25f}},
+        {.look = "house_44", .name = "sp_house_2", .half = {0.25f, 0.25f}},
         {.look = "finish_2", .name = "finish_2", .tag = "finish_2", .half = {0.3f, 0.3f}},
         {.look = "finish_ok", .name = "finish_1", .tag = "finish_1", .half = {0.3f, 0.3f}},
         {.look = "box", .name = "enemy_0", .half = {0.2f, 0.2f}},
@@ -183,14 +182,18 @@ TEST_F(LooksTest, EveryPictureIsDrawnCheaplyInsideItsObject) {
 // the mark they share, so the marks must differ even where the colours do not.
 TEST_F(LooksTest, CarsFinishesAndMarkersShowTheirCarsOwnMark) {
     const Color same = Color::rgb(128, 128, 128);
-    for (const char* kind : {"car_", "finish_", "restart_car_"}) {
+    // A start marker's house is one picture for every slot; only the slot's mark tells them.
+    for (const char* kind : {"car_", "finish_", "sp_house_"}) {
         std::vector<RecordingPainter> drawn(4);
         for (int k = 0; k < 4; ++k) {
             std::string id = std::to_string(k);
             std::string name = kind + id;
             GameObject& object = engine_.scene().createObject(name);
-            object.setTag(kind == std::string("restart_car_") ? "" : name);
-            std::string look = kind == std::string("finish_") ? "finish_" + id : "line_" + id;
+            const bool house = kind == std::string("sp_house_");
+            object.setTag(house ? "" : name);
+            std::string look = house                            ? "house_0"
+                               : kind == std::string("finish_") ? "finish_" + id
+                                                                : "line_" + id;
             paint(drawn[static_cast<size_t>(k)], look, object, same);
         }
         for (int a = 0; a < 4; ++a)
@@ -239,7 +242,7 @@ TEST_F(LooksTest, PressingASwitchChangesItsPictureAndEveryHouseIsItsOwn) {
     std::vector<RecordingPainter> houses(45);
     for (int n = 0; n < 45; ++n)
         paint(houses[static_cast<size_t>(n)], "house_" + std::to_string(n),
-              engine_.scene().createObject("restart_car_0"), Color::rgb(90, 90, 90));
+              engine_.scene().createObject("sp_house_0"), Color::rgb(90, 90, 90));
     for (int a = 0; a < 45; ++a)
         for (int b = a + 1; b < 45; ++b)
             ASSERT_FALSE(houses[static_cast<size_t>(a)].sameDrawing(houses[static_cast<size_t>(b)]))

@@ -21,15 +21,6 @@ namespace {
 
 using platform::LookContext;
 
-// Car k's colour is shared by the car and its start marker; the marker shows house 0
-// until a house picture is chosen for it.
-void drawCarColoured(const LookContext& ctx, int car) {
-    if (ctx.object.name().starts_with("restart_car_"))
-        looks::drawHouse(ctx, car % looks::kHousePictures);
-    else
-        looks::drawPlayerCar(ctx, car);
-}
-
 // Plain white serves several small things; each is told by its object's name.
 void drawWhite(const LookContext& ctx) {
     std::string_view name = ctx.object.name();
@@ -58,7 +49,7 @@ void registerLooks(platform::Looks& looks) {
     looks::addSparkleLooks(looks);
     for (int k = 0; k < kCarSlots; ++k)
         looks.add("line_" + std::to_string(k),
-                  [k](const LookContext& ctx) { drawCarColoured(ctx, k); });
+                  [k](const LookContext& ctx) { looks::drawPlayerCar(ctx, k); });
     looks.add("white", drawWhite);
 }
 
