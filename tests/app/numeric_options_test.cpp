@@ -18,6 +18,8 @@ TEST_F(NumericOptionsTest, OnlyPlainDecimalTextInRangeIsAccepted) {
         std::vector<std::string> before;  // the tool and its other required options
     } options[] = {
         {"--at", {"shot", "--mode", "0", "--level", "0", "--out", "x.png"}},
+        {"--outfit", {"shot", "--mode", "0", "--level", "0", "--out", "x.png"}},
+        {"--house", {"shot", "--screen", "lobby", "--out", "x.png"}},
         {"--max-seconds", {"simulate", "--mode", "0", "--level", "0", "--paths", "hint"}},
         {"--level", {"board", "--mode", "0"}},
         {"--mode", {"board", "--level", "0"}},
