@@ -143,10 +143,11 @@ int main(int argc, char** argv) {
             "daily wheel, after the --time reply, turning for --at seconds after SPIN when "
             "given); gift (the gift panel after the win at level 5), gift-open (the same with "
             "OPEN pressed as it opens) or suggest (the reward suggestion as level 5 opens), "
-            "--at seconds after it opened")
+            "--at seconds after it opened; shop or shop-houses (the shop open on that tab --at "
+            "seconds, for a player at --level)")
         ->check(CLI::IsMember({"collection", "loading", "interstitial", "rewarded", "app-open",
                                "banner", "mrec", "lobby", "chest", "spin", "gift", "gift-open",
-                               "suggest"}))
+                               "suggest", "shop", "shop-houses"}))
         ->excludes(lobby);
     shot->add_option("--time", shot_args.time,
                      "the wheel's world-time reply: seconds since 1970-01-01 00:00 UTC")

@@ -15,6 +15,7 @@
 #include "platform/storage/key_value_store.h"
 #include "scene/collection_sheet.h"
 #include "screen_moment.h"
+#include "shop_moment.h"
 #include "spin_shot.h"
 
 namespace app {
@@ -141,9 +142,12 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
                     args.screen.c_str());
         return 0;
     }
-    if (isAdScreen(args.screen)) {
-        auto game = playToAdMoment(options, args.screen, args.attempt.mode, args.attempt.level,
-                                   args.at, *target, &error);
+    if (isAdScreen(args.screen) || isShopScreen(args.screen)) {
+        auto game =
+            isShopScreen(args.screen)
+                ? openShopMoment(options, args.screen, args.attempt.level, args.at, *target, &error)
+                : playToAdMoment(options, args.screen, args.attempt.mode, args.attempt.level,
+                                 args.at, *target, &error);
         if (!game) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;

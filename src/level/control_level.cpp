@@ -283,6 +283,10 @@ std::vector<std::string>& Control_level::ownedList(ItemKind kind) {
     return kind == ItemKind::Outfit ? listMyCar : listMyHouse;
 }
 
+const std::vector<std::string>& Control_level::ownedList(ItemKind kind) const {
+    return kind == ItemKind::Outfit ? listMyCar : listMyHouse;
+}
+
 void Control_level::grantItem(ItemKind kind, int id, int level) {
     if (id < 0 || id >= itemCount(kind)) {
         platform::log::error("no item " + std::to_string(id) + " to grant");

@@ -68,6 +68,7 @@ class Control_level : public Behaviour {
     void Load_Level();
     // The owned list of a kind: listMyCar for outfits, listMyHouse for houses.
     std::vector<std::string>& ownedList(ItemKind kind);
+    const std::vector<std::string>& ownedList(ItemKind kind) const;
     // Gives an item at least `level` (its entry rewritten in place, or appended) and saves
     // both owned lists at once. Does not choose it.
     void grantItem(ItemKind kind, int id, int level = kOwnedLevel);

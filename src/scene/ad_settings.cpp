@@ -6,6 +6,7 @@
 #include "scene/builders.h"
 #include "screens/consent_screen.h"
 #include "screens/control_open_item.h"
+#include "screens/control_shop.h"
 #include "screens/control_spin.h"
 #include "screens/control_ui.h"
 #include "screens/loading_lobby.h"
@@ -21,6 +22,12 @@ namespace {
 std::function<void()> onLevelScreen(void (Control_UI::*success)()) {
     return [success] {
         if (Control_UI* ui = Control_UI::Instance) (ui->*success)();
+    };
+}
+
+std::function<void()> inShop(void (Control_shop::*success)()) {
+    return [success] {
+        if (Control_shop* shop = Control_shop::Instance) (shop->*success)();
     };
 }
 
@@ -70,6 +77,9 @@ void buildAdvertisements(Engine& engine) {
              if (SuggestItemReward* suggest = SuggestItemReward::Instant)
                  suggest->onShowRewardSugestSuccess();
          }},
+        {ads.TYPE_REWARD_SHOP_GET_CAR, inShop(&Control_shop::onRewardShowCarSuccess)},
+        {ads.TYPE_REWARD_SHOP_GET_HOUSE, inShop(&Control_shop::onRewardShowHouseSuccess)},
+        {ads.TYPE_REWARD_SHOP_MORE_COIN, inShop(&Control_shop::onReceiveMoreCoinSuccess)},
     };
     ads.on_app_open_closed = [] {
         if (LoadingLobby* loading = LoadingLobby::Instants) loading->waitAdOpen();

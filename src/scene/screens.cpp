@@ -58,6 +58,7 @@ void buildScreens(Engine& engine) {
     buildLevelScreen(scene, canvas.transform(), ui);
     buildLobby(scene, canvas.transform());
     buildSpin(scene, canvas.transform());
+    buildShop(scene, canvas.transform(), ui);
     ui.Hints = &scene.createObject("Hints");
     setHintLooks(ui);
     buildConsentScreen(scene);

@@ -79,5 +79,7 @@ std::string carSprite(int car);
 inline constexpr int kCarPictures = 8;
 // The gift panel's and the gift progress bar's pictures.
 void addGiftSprites(platform::Sprites& sprites);
+// The shop's item tiles, tab buttons and close cross.
+void addShopSprites(platform::Sprites& sprites);
 
 }  // namespace game::scene::ui

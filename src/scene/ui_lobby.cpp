@@ -7,6 +7,7 @@
 #include "scene/figures.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
+#include "screens/control_ui.h"
 #include "screens/labels.h"
 #include "screens/level_locks.h"
 #include "services/advertisements.h"
@@ -84,6 +85,11 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
     iconButton(scene, "btn_privacy", lobby.transform(), {0, 0}, 56, {48, 150}, palette::blue,
                "privacy", [] {
                    if (Advertisements* ads = Advertisements::Instance()) ads->LoadConsentScene();
+               });
+    // The shop, bottom right, where the level screen has its outfit button too.
+    iconButton(scene, "Btn_changeskin", lobby.transform(), {1, 0}, 84, {-70, 164}, palette::blue,
+               "outfit", [] {
+                   if (Control_UI* ui = Control_UI::Instance) ui->OpenSkin(true);
                });
     return lobby;
 }

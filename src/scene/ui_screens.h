@@ -18,6 +18,8 @@ GameObject& buildLevelScreen(Scene& scene, Transform& canvas, Control_UI& ui);
 GameObject& buildLobby(Scene& scene, Transform& canvas);
 // The daily wheel over the lobby, hidden until opened.
 Control_spin& buildSpin(Scene& scene, Transform& canvas);
+// The shop panel over the lobby and the level screen, hidden until the outfit button.
+GameObject& buildShop(Scene& scene, Transform& canvas, Control_UI& ui);
 void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc);
 void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
 // The chest of nine boxes, over the win panel, hidden until a chest is won.

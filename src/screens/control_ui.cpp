@@ -19,6 +19,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/key_value_store.h"
+#include "screens/control_open_item.h"
+#include "screens/control_shop.h"
 #include "screens/sound_manager.h"
 #include "services/advertisements.h"
 
@@ -52,11 +54,7 @@ void Control_UI::update() {
         std::string coins = std::to_string(level->cur_coin);
         for (platform::Text* label : {txt_cur_coin, txt_cur_coin_shop})
             if (label) label->text = coins;
-        // Past the end of the price table the last price holds.
-        if (txt_cost && !list_cost_car.empty()) {
-            size_t at = static_cast<size_t>(std::max(0, level->num_buy));
-            txt_cost->text = list_cost_car[std::min(at, list_cost_car.size() - 1)];
-        }
+        if (txt_cost) txt_cost->text = std::to_string(priceOfNextUnlock());
     }
     if (const GameController* gc = GameController::Instants) {
         showState(btn_vibration, img_vibra, gc->isVibration);
@@ -83,8 +81,56 @@ void Control_UI::buttonSound() {
 void Control_UI::OpenSkin(bool ishow) {
     buttonSound();
     if (popup_Skin) popup_Skin->setActive(ishow);
-    if (!ishow)
-        if (GameController* gc = GameController::Instants) gc->startRoutine(gc->runAnimation(0));
+    if (ishow)
+        resetListCarInShop();
+    else if (GameController* gc = GameController::Instants)
+        gc->startRoutine(gc->runAnimation(0));
+}
+
+void Control_UI::resetListCarInShop() {
+    if (Control_shop* shop = Control_shop::Instance) shop->refresh_item_chose();
+}
+
+int Control_UI::priceOfNextUnlock() const {
+    const Control_level* level = Control_level::Instance;
+    if (!level || list_cost_car.empty()) return 0;
+    size_t at =
+        std::min(static_cast<size_t>(std::max(0, level->num_buy)), list_cost_car.size() - 1);
+    return parseInt(list_cost_car[at]).value_or(0);
+}
+
+void Control_UI::presentUnlockedItem(int kind, int id) {
+    type_free_item_receive = kind;
+    id_free_item_receive = id;
+    if (popup_FreeCar) popup_FreeCar->setActive(true);
+    if (Control_openItem* panel = Control_openItem::Instant)
+        panel->Update_Item_Receive(kind, id, true);
+}
+
+void Control_UI::showAllGUI() {
+    for (GameObject* shown : {ob_GameController, ob_3D, ob_GUI})
+        if (shown) shown->setActive(true);
+    for (GameObject* hidden : {ob_camera2, ob_canvas_language})
+        if (hidden) hidden->setActive(false);
+    startRoutine(showGameControllerAtEndOfFrame());
+}
+
+Routine Control_UI::showGameControllerAtEndOfFrame() {
+    co_await EndOfFrame();
+    if (ob_GameController) ob_GameController->setActive(true);
+}
+
+void Control_UI::ShowOpenCar(bool ishow, int id_car_open) {
+    if (!popup_OpenCar) return;
+    popup_OpenCar->setActive(ishow);
+    if (ishow && sp_car && id_car_open >= 0 &&
+        static_cast<size_t>(id_car_open) < listSpriteCar.size())
+        sp_car->sprite = listSpriteCar[static_cast<size_t>(id_car_open)];
+}
+
+void Control_UI::HideOpenCar() {
+    if (popup_OpenCar) popup_OpenCar->setActive(false);
+    buttonSound();
 }
 
 void Control_UI::requestReward(int type) {

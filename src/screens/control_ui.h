@@ -58,7 +58,15 @@ class Control_UI : public Behaviour {
     platform::Image* btn_sound = nullptr;
     std::vector<std::string> img_sound;  // on, off
     platform::Image* btn_music = nullptr;
-    std::vector<std::string> img_music;  // on, off
+    std::vector<std::string> img_music;   // on, off
+    GameObject* popup_OpenCar = nullptr;  // one car's picture
+    platform::Image* sp_car = nullptr;    // shows one of listSpriteCar
+    // What the start-up language screen hides and showAllGUI brings back.
+    GameObject* ob_GameController = nullptr;
+    GameObject* ob_3D = nullptr;
+    GameObject* ob_GUI = nullptr;
+    GameObject* ob_camera2 = nullptr;
+    GameObject* ob_canvas_language = nullptr;
     // The chest panel, and the car pictures a chest may hold: the last three never do.
     GameObject* popup_Chest = nullptr;
     std::vector<std::string> listSpriteCar;
@@ -107,6 +115,17 @@ class Control_UI : public Behaviour {
     void OpenChest(bool ishow);
     // The outfit button: the shop panel shown or hidden; hiding redraws the chosen outfit.
     void OpenSkin(bool ishow);
+    void resetListCarInShop();
+    // The shop's next random unlock; past the end of the table its last price holds.
+    int priceOfNextUnlock() const;
+    // The gift panel shows an item just unlocked, with its open-now button.
+    void presentUnlockedItem(int kind, int id);
+    void showAllGUI();
+    void ShowOpenCar(bool ishow, int id_car_open);
+    void HideOpenCar();
+    // Bound to buttons of an older layout; they have nothing left to do.
+    void ChoseIdCarFree(int) {}
+    void testMaxMendiation() {}
 
     // Rewarded actions; each reward is paid only by its success operation.
     void ReceiveMoreCoin(bool isNext);
@@ -131,6 +150,7 @@ class Control_UI : public Behaviour {
     void showChestKeys(int count_key);
     void drawHintLine(size_t k, const std::vector<BoardPoint>& points);
     Routine countTimeShowMinigame();
+    Routine showGameControllerAtEndOfFrame();
 };
 
 }  // namespace game

@@ -121,7 +121,7 @@ TEST_F(ShotToolTest, TheCollectionScreenIsDrawnAtItsOwnSizeWithoutALevel) {
         std::vector<std::string> args;
         std::string named;
     } refused[] = {
-        {{"--screen", "shop", "--out", png}, "shop"},
+        {{"--screen", "garage", "--out", png}, "garage"},
         {{"--screen", "collection", "--size", "90x90", "--out", png}, "--size"},
         {{"--screen", "collection", "--lobby", "--out", png}, "--lobby"},
         {{"--screen", "collection", "--out", dir_ / "missing" / "c.png"}, "missing"},
@@ -136,11 +136,12 @@ TEST_F(ShotToolTest, TheCollectionScreenIsDrawnAtItsOwnSizeWithoutALevel) {
     }
 }
 
-// The loading screen and each advertisement over a level take the asked size; one the
-// network will not fill is a failure that says so, not a picture of the bare level.
-TEST_F(ShotToolTest, TheLoadingScreenAndEachAdvertisementAreDrawnOrTheirAbsenceReported) {
-    for (const char* screen :
-         {"loading", "interstitial", "rewarded", "app-open", "banner", "mrec"}) {
+// The loading screen, the shop and each advertisement over a level take the asked size; an
+// advertisement the network will not fill is a failure that says so, not a picture of the
+// bare level.
+TEST_F(ShotToolTest, TheLoadingScreenTheShopAndEachAdvertisementAreDrawnOrTheirAbsenceReported) {
+    for (const char* screen : {"loading", "shop", "shop-houses", "interstitial", "rewarded",
+                               "app-open", "banner", "mrec"}) {
         SCOPED_TRACE(screen);
         fs::path png = dir_ / (std::string(screen) + ".png");
         ASSERT_EQ(shot({"--screen", screen, "--at", "0.5", "--size", "270x480", "--out", png}), 0)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/input/touch.h"
+#include "platform/math/vec.h"
 
 namespace platform {
 
@@ -36,7 +38,17 @@ class Input {
         return std::find(claimed_.begin(), claimed_.end(), finger_id) != claimed_.end();
     }
 
+    // The mouse wheel turned since the last physics step: notches (positive away from the
+    // player) over a screen position (pixels, origin bottom left). The screens take it.
+    struct Wheel {
+        Vec2 position;
+        float notches = 0;
+    };
+    void setWheel(Wheel wheel) { wheel_ = wheel; }
+    Wheel takeWheel() { return std::exchange(wheel_, Wheel{}); }
+
   private:
+    Wheel wheel_;
     std::vector<Touch> touches_;
     std::vector<int> claimed_;
 };

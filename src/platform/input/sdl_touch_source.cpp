@@ -79,6 +79,14 @@ void SdlTouchSource::handle(const SDL_Event& e) {
                           toScreen(e.motion.windowID, {static_cast<float>(e.motion.x),
                                                        static_cast<float>(e.motion.y)}));
             break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            wheel_at_ = toScreen(e.wheel.windowID, {static_cast<float>(x), static_cast<float>(y)});
+            float notches = static_cast<float>(e.wheel.y);
+            wheel_notches_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -110,7 +118,10 @@ void SdlTouchSource::poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     // Between physics steps the touches stand still, so none is lost to a step-less frame.
-    if (engine_.fixedStepDue()) engine_.input().setTouches(tracker_.step());
+    if (!engine_.fixedStepDue()) return;
+    engine_.input().setTouches(tracker_.step());
+    if (wheel_notches_ != 0) engine_.input().setWheel({wheel_at_, wheel_notches_});
+    wheel_notches_ = 0;
 }
 
 }  // namespace platform

@@ -18,8 +18,8 @@ class Engine;
 // window's letterbox. Touches change only on frames that run a physics step, where touch
 // handling reads them. Escape (or a phone's back key) raises a back request; closing the
 // window asks to quit. Losing focus or being minimised pauses the engine's app until the
-// window has the player back. Attaches itself as the engine's input source and detaches when
-// destroyed.
+// window has the player back. The mouse wheel scrolls what is under the pointer. Attaches itself as
+// the engine's input source and detaches when destroyed.
 class SdlTouchSource final : public InputSystem {
   public:
     static constexpr int kMouseFinger = 0;
@@ -51,6 +51,8 @@ class SdlTouchSource final : public InputSystem {
     bool quit_ = false;
     int back_requests_ = 0;
     bool paused_ = false;
+    Vec2 wheel_at_;
+    float wheel_notches_ = 0;
 };
 
 }  // namespace platform

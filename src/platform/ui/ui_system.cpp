@@ -97,6 +97,10 @@ Vec2 UiSystem::canvasPoint(const GameObject& object, Vec2 touch_position) const 
 void UiSystem::fixedUpdate() {
     Input& input = engine().input();
     std::vector<Touch> touches;
+    if (Input::Wheel wheel = input.takeWheel(); wheel.notches != 0)
+        if (GameObject* hit = hitTest(wheel.position))
+            if (GameObject* view = upTo<ScrollView>(hit, [](const ScrollView&) { return true; }))
+                scrollBy(*view, {0, -wheel.notches * kWheelStep});
     for (int i = 0; i < input.touchCount(); ++i) touches.push_back(input.getTouch(i));
     // Presses whose finger has gone end without a click.
     std::erase_if(presses_, [&](Press& press) {
@@ -183,6 +187,18 @@ void UiSystem::release(Press& press, bool click) {
     button.pressed_ = false;
     // Last: a click may rebuild the screen this press belongs to.
     if (clicks) button.click();
+}
+
+void UiSystem::scrollToStart(GameObject& view) const {
+    const ScrollView* scroll = view.getComponent<ScrollView>();
+    UiNode node;
+    CanvasScale fit;
+    if (!scroll || !scroll->content || !locate(view, node, fit)) return;
+    // Past the start by more than the content's size: the clamp takes the overshoot back and
+    // leaves the start edge at the view's. A modest overshoot keeps the float sums exact.
+    Rect c = node.child(*scroll->content).local;
+    float past = c.w + c.h + node.local.w + node.local.h;
+    scrollBy(view, {past, -past});
 }
 
 void UiSystem::scrollBy(GameObject& view, Vec2 delta) const {

@@ -22,6 +22,9 @@ class Scene;
 // slider, a scroll view, a raycast-target image) is claimed before the board sees it.
 class UiSystem : public Behaviour {
   public:
+    // Canvas pixels one notch of the mouse wheel scrolls.
+    static constexpr float kWheelStep = 60;
+
     Sprites& sprites() { return sprites_; }
     const Sprites& sprites() const { return sprites_; }
     // The look painters that draw the screens' skeletal figures.
@@ -40,6 +43,8 @@ class UiSystem : public Behaviour {
     // Where a widget lies on its canvas, and how that canvas fits the engine's screen; false
     // for an object under no canvas.
     bool locate(const GameObject& object, UiNode& node, CanvasScale& scale) const;
+    // Moves a scroll view's content back to its start (top, left).
+    void scrollToStart(GameObject& view) const;
 
   private:
     struct Press {
