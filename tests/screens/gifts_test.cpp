@@ -28,11 +28,12 @@ constexpr const char* kAllGiftHouses = "0_2,1_2,2_2,3_2,4_2,5_2,6_2,7_2,8_2,9_2,
 // The game won at one normal-mode level, two seconds on: the win panel and what follows it.
 class GiftGame : public ScreenGame {
   protected:
-    void winAt(int before_win) {
+    // `before_win` is the normal-mode counter, whichever the mode played.
+    void winAt(int before_win, int mode = 0) {
         store_->setInt(keys::cur_level, before_win);
         launchAttempt();
         ASSERT_TRUE(adsReady());
-        ASSERT_TRUE(startMode(0));
+        ASSERT_TRUE(startMode(mode));
         ASSERT_TRUE(winByDriving());
         ASSERT_TRUE(engine_->runUntil([&] { return shown(game_.controller->UI_Win); }, 200));
         engine_->runFrames(1);
@@ -51,6 +52,7 @@ class GiftGame : public ScreenGame {
 
 struct GiftCase {
     const char* name;
+    int mode;
     int before_win;
     bool offered;
     bool open_now;
@@ -61,7 +63,7 @@ class FreeGift : public GiftGame, public ::testing::WithParamInterface<GiftCase>
 
 TEST_P(FreeGift, ListedLevelsOfferAGiftOnTheWinPanel) {
     const GiftCase& c = GetParam();
-    winAt(c.before_win);
+    winAt(c.before_win, c.mode);
     EXPECT_EQ(shown(panel()), c.offered);
     if (!c.offered) return;
     EXPECT_EQ(shown(&part("btn_open_now")), c.open_now);
@@ -86,9 +88,11 @@ TEST_P(FreeGift, ListedLevelsOfferAGiftOnTheWinPanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, FreeGift,
-    ::testing::Values(GiftCase{"Level5GivesOutfit1Outright", 4, true, true, 1},
-                      GiftCase{"Level10DrawsAGiftForAnAdvertisement", 9, true, false, {}},
-                      GiftCase{"AnUnlistedLevelOffersNothing", 10, false, false, {}}),
+    ::testing::Values(GiftCase{"Level5GivesOutfit1Outright", 0, 4, true, true, 1},
+                      GiftCase{"Level10DrawsAGiftForAnAdvertisement", 0, 9, true, false, {}},
+                      GiftCase{"AnUnlistedLevelOffersNothing", 0, 10, false, false, {}},
+                      // The normal counter stays on a listed level through a second-mode win.
+                      GiftCase{"ASecondModeWinOffersNothing", 1, 15, false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GiftGame, AListedLevelPastTheEndOfTheGiftListDrawsAGift) {
