@@ -130,7 +130,7 @@ void Control_UI::receiveItem(int type, int id) {
     const auto kind = static_cast<ItemKind>(type);
     level->grantItem(kind, id);
     level->chooseItem(kind, id);
-    if (GameController* gc = GameController::Instants) gc->startRoutine(gc->runAnimation(0));
+    if (GameController* gc = GameController::Instants) gc->ResetItemNow();
 }
 
 }  // namespace game

@@ -141,6 +141,14 @@ TEST_F(GiftGame, OpenNowGrantsTheOutfitChoosesItAndDressesTheBoard) {
     GameController& gc = *game_.controller;
     EXPECT_EQ(gc.ske_baby_lobby->animation(), "2");
     EXPECT_EQ(gc.skin, 1);
+    // The babies waiting at the board's finishes wear it too.
+    for (GameObject* finish : gc.arr_pos_finish) {
+        if (!finish->activeSelf()) continue;
+        auto* baby =
+            finish->transform().child(0)->gameObject().getComponent<platform::SkeletonAnimation>();
+        ASSERT_NE(baby, nullptr);
+        EXPECT_EQ(baby->animation(), "2");
+    }
 
     engine_->runFrames(180);
     tap(part("btn_tap_close"));
