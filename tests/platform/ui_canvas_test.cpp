@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/render/painter_shapes.h"
@@ -153,6 +154,37 @@ TEST(ScrollView, DragsItsContentWithinBoundsAndADragIsNoClick) {
     ASSERT_EQ(painter.clips.size(), 1u);
     EXPECT_FLOAT_EQ(painter.clips[0].y, 960 - 630);
     EXPECT_FLOAT_EQ(painter.clips[0].h, 300);
+}
+
+// Rows scrolled out of the viewport are left undrawn, but nothing that shows in it is: not a
+// row at its edge, nor a child standing out of an undrawn row into the view.
+TEST(ScrollView, DrawsOnlyWhatMayShowInItsViewport) {
+    UiBench bench;
+    GameObject& content = bench.scrollView({270, 480}, {200, 300}, {200, 900});
+    auto tile = [&](const char* name, Vec2 at, Vec2 size, Color color, Transform& parent) {
+        bench.widget(name, at, size, &parent).addComponent<Image>().color = color;
+    };
+    const Color shown = Color::rgb(10, 200, 10), edge = Color::rgb(10, 10, 200),
+                hidden = Color::rgb(200, 10, 10), standing_out = Color::rgb(200, 200, 10);
+    // The view spans canvas y 330 to 630; the content's bottom is at canvas y -270, so the
+    // edge row spans 270 to 350 and the far row -210 to -130.
+    tile("in_view", {100, 850}, {180, 80}, shown, content.transform());
+    tile("at_the_edge", {100, 580}, {180, 80}, edge, content.transform());
+    tile("far_below", {100, 100}, {180, 80}, hidden, content.transform());
+    GameObject& far = content.transform().find("far_below")->gameObject();
+    tile("sticks_up", {90, 790}, {20, 20}, standing_out, far.transform());
+
+    RecordingPainter painter(bench.engine.screenSize());
+    bench.ui->draw(painter);
+    auto drawn = [&](Color c) {
+        return std::any_of(painter.fills.begin(), painter.fills.end(), [&](const auto& f) {
+            return f.color.r == c.r && f.color.g == c.g && f.color.b == c.b;
+        });
+    };
+    EXPECT_TRUE(drawn(shown));
+    EXPECT_TRUE(drawn(edge));
+    EXPECT_TRUE(drawn(standing_out));
+    EXPECT_FALSE(drawn(hidden));
 }
 
 TEST(Slider, AFingerSetsAnInteractableSliderOnly) {

@@ -9,11 +9,13 @@
 #include "level/control_level.h"
 #include "level/game_controller.h"
 #include "platform/ads/ad_types.h"
+#include "platform/anim/skeleton_animation.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "screens/change_skin_parent.h"
 #include "screens/control_open_item.h"
 #include "screens/control_shop.h"
 #include "screens/control_ui.h"
@@ -186,15 +188,16 @@ TEST_F(ShopTest, ChoosingAnOwnedItemPairsThemedFamiliesAndOtherwiseAnOwnedPlainP
         int id;
         std::string skin_parent;
         std::vector<int> partners;  // what the other kind may become
+        size_t parent_data;         // the skeleton data the parents wear
     };
     const Case cases[] = {
         // House 13 is chosen with outfit 15 although it is not owned.
-        {ItemKind::Outfit, 15, "NOEL", {13}},
-        {ItemKind::Outfit, 14, "HALO", {12}},
-        {ItemKind::House, 14, "NEWY", {16}},
+        {ItemKind::Outfit, 15, "NOEL", {13}, 1},
+        {ItemKind::Outfit, 14, "HALO", {12}, 0},
+        {ItemKind::House, 14, "NEWY", {16}, 2},
         // A plain item draws its partner from the owned plain ones, never a themed one.
-        {ItemKind::Outfit, 2, "", {0, 5}},
-        {ItemKind::House, 5, "", {0, 2}},
+        {ItemKind::Outfit, 2, "", {0, 5}, 3},
+        {ItemKind::House, 5, "", {0, 2}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id));
@@ -214,6 +217,13 @@ TEST_F(ShopTest, ChoosingAnOwnedItemPairsThemedFamiliesAndOtherwiseAnOwnedPlainP
         EXPECT_NE(std::find(c.partners.begin(), c.partners.end(), partner), c.partners.end())
             << partner;
         EXPECT_EQ(game_.level->cur_skin, c.kind == ItemKind::Outfit ? c.id : partner);
+        std::vector<const changeSkinParent*> parents;
+        for (GameObject* car : game_.controller->arr_pos_car)
+            for (changeSkinParent* p : car->getComponentsInChildren<changeSkinParent>(true))
+                parents.push_back(p);
+        ASSERT_FALSE(parents.empty());
+        for (const changeSkinParent* p : parents)
+            EXPECT_EQ(p->ske->skeleton_data, p->list_asset.at(c.parent_data));
         reinstall();
     }
 }

@@ -1,6 +1,7 @@
 // Drawing the canvases: each widget's pictures, then its children, in hierarchy order.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,12 +37,28 @@ std::vector<std::string_view> lines(std::string_view text) {
     return out;
 }
 
+// Whether `r`, with a margin for what a widget draws past its box (a label's overhang, a
+// figure's raised arm), can show inside `clip`.
+bool mayShowIn(Rect clip, Rect r) {
+    float m = std::max(r.w, r.h) / 2;
+    return r.x - m < clip.x + clip.w && r.x + r.w + m > clip.x && r.y - m < clip.y + clip.h &&
+           r.y + r.h + m > clip.y;
+}
+
+Rect intersection(Rect a, Rect b) {
+    float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+    return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
+}
+
 struct DrawPass {
     Painter& painter;
     const Sprites& sprites;
     const Looks& looks;
     CanvasScale fit;
     float time;
+    // The scroll views' viewport around the widget being drawn, none outside them.
+    mutable std::optional<Rect> clip{};
 
     Rect onScreen(const UiNode& node) const {
         Rect r = node.canvasRect();
@@ -104,6 +121,31 @@ struct DrawPass {
 
     void upright(const GameObject& object, const UiNode& node, Color tint) const {
         Rect r = onScreen(node);
+        // A long scroll view's rows out of its viewport cost nothing to draw; their children
+        // are still visited, as a child may stand out of its parent.
+        if (!clip || mayShowIn(*clip, r)) own(object, node, r, tint);
+        bool clips = object.getComponent<ScrollView>() != nullptr;
+        const std::optional<Rect> outer = clip;
+        if (clips) {
+            painter.pushClip(r);
+            clip = outer ? intersection(*outer, r) : r;
+        }
+        for (Transform* child : object.transform().children()) {
+            const GameObject& c = child->gameObject();
+            if (!c.activeSelf() || c.destroyed()) continue;
+            const Button* button = c.getComponent<Button>();
+            bool pressed = button && button->pressed();
+            this->object(c, node.child(c, pressed ? button->pressed_scale : 1.0f),
+                         pressed ? tinted(tint, button->pressed_tint) : tint);
+        }
+        if (clips) {
+            painter.popClip();
+            clip = outer;
+        }
+    }
+
+    // The widget's own pictures, without its children's.
+    void own(const GameObject& object, const UiNode& node, Rect r, Color tint) const {
         if (auto* image = object.getComponent<Image>()) {
             Color c = tinted(image->color, tint);
             if (image->sprite.empty())
@@ -114,17 +156,6 @@ struct DrawPass {
         if (auto* graphic = object.getComponent<LookGraphic>()) drawLook(object, *graphic, r, tint);
         if (auto* bar = object.getComponent<Slider>()) slider(*bar, r, tint);
         if (auto* label = object.getComponent<Text>()) text(*label, node, r, tint);
-        bool clips = object.getComponent<ScrollView>() != nullptr;
-        if (clips) painter.pushClip(r);
-        for (Transform* child : object.transform().children()) {
-            const GameObject& c = child->gameObject();
-            if (!c.activeSelf() || c.destroyed()) continue;
-            const Button* button = c.getComponent<Button>();
-            bool pressed = button && button->pressed();
-            this->object(c, node.child(c, pressed ? button->pressed_scale : 1.0f),
-                         pressed ? tinted(tint, button->pressed_tint) : tint);
-        }
-        if (clips) painter.popClip();
     }
 };
 
