@@ -5,10 +5,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "core/hint_paths.h"
 #include "core/store_keys.h"
 #include "core/text.h"
@@ -255,7 +257,11 @@ void BM_OffscreenRenderBusiestFrame(benchmark::State& state) {
     platform::SceneRenderer renderer(target);
     game::scene::registerLooks(renderer.looks());
     renderer.setOverlay(platform::drawCanvases);
+    renderer.render(game.engine.scene());
+    std::uint64_t before = bench::allocations();
     for (auto _ : state) renderer.render(game.engine.scene());
+    state.counters["allocations"] = static_cast<double>(bench::allocations() - before) /
+                                    static_cast<double>(state.iterations());
     state.counters["cars_driving"] = game.carsDriving();
     platform::NullPainter count;
     renderer.draw(game.engine.scene(), count);

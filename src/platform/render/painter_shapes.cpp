@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
+
+#include "platform/render/scratch_points.h"
 
 namespace platform {
 
@@ -53,19 +54,18 @@ int circleSegments(float radius) {
 
 void fillConvex(Painter& painter, std::span<const Vec2> polygon, Color color) {
     if (polygon.size() < 3) return;
-    std::vector<Vec2> triangles;
-    triangles.reserve((polygon.size() - 2) * 3);
+    ScratchPoints triangles;
     for (size_t i = 1; i + 1 < polygon.size(); ++i)
-        addTriangle(triangles, polygon[0], polygon[i], polygon[i + 1]);
-    painter.fillTriangles(triangles, color);
+        addTriangle(*triangles, polygon[0], polygon[i], polygon[i + 1]);
+    painter.fillTriangles(*triangles, color);
 }
 
 void fillRect(Painter& painter, Rect rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0) return;
-    std::vector<Vec2> triangles;
-    addQuad(triangles, {rect.x, rect.y}, {rect.x + rect.w, rect.y},
-            {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h});
-    painter.fillTriangles(triangles, color);
+    const Vec2 corners[] = {
+        {rect.x, rect.y}, {rect.x + rect.w, rect.y},          {rect.x + rect.w, rect.y + rect.h},
+        {rect.x, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
+    painter.fillTriangles(corners, color);
 }
 
 void fillRoundedRect(Painter& painter, Rect rect, float radius, Color color) {
@@ -83,54 +83,51 @@ void fillRoundedRect(Painter& painter, Rect rect, float radius, Color color) {
     int segments = std::max(3, circleSegments(r) / 4);
     float quarter = kTwoPi / 4.0f;
     const Vec2 centres[] = {{right, bottom}, {left, bottom}, {left, top}, {right, top}};
-    std::vector<Vec2> outline;
-    outline.reserve(static_cast<size_t>(segments + 1) * 4);
+    ScratchPoints outline;
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= segments; ++i) {
             float t = quarter * (static_cast<float>(corner) +
                                  static_cast<float>(i) / static_cast<float>(segments));
             Vec2 p{centres[corner].x + std::cos(t) * r, centres[corner].y + std::sin(t) * r};
             // A pill's two half circles meet on its centre line; the point is there once.
-            if (!outline.empty() && (p - outline.back()).length() < 1e-4f) continue;
-            outline.push_back(p);
+            if (!outline->empty() && (p - outline->back()).length() < 1e-4f) continue;
+            outline->push_back(p);
         }
-    if ((outline.front() - outline.back()).length() < 1e-4f) outline.pop_back();
+    if ((outline->front() - outline->back()).length() < 1e-4f) outline->pop_back();
     Vec2 centre{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
-    std::vector<Vec2> triangles;
-    triangles.reserve(outline.size() * 3);
-    for (size_t i = 0; i < outline.size(); ++i)
-        addTriangle(triangles, centre, outline[i], outline[(i + 1) % outline.size()]);
-    painter.fillTriangles(triangles, color);
+    ScratchPoints triangles;
+    for (size_t i = 0; i < outline->size(); ++i)
+        addTriangle(*triangles, centre, (*outline)[i], (*outline)[(i + 1) % outline->size()]);
+    painter.fillTriangles(*triangles, color);
 }
 
 void fillCircle(Painter& painter, Vec2 centre, float radius, Color color) {
     if (radius <= 0) return;
-    std::vector<Vec2> triangles;
-    addDisc(triangles, centre, radius);
-    painter.fillTriangles(triangles, color);
+    ScratchPoints triangles;
+    addDisc(*triangles, centre, radius);
+    painter.fillTriangles(*triangles, color);
 }
 
 void fillEllipse(Painter& painter, Vec2 centre, Vec2 radii, Color color, float angle) {
     if (radii.x <= 0 || radii.y <= 0) return;
-    std::vector<Vec2> triangles;
-    addArc(triangles, centre, radii, angle, 0, kTwoPi, circleSegments(std::max(radii.x, radii.y)));
-    painter.fillTriangles(triangles, color);
+    ScratchPoints triangles;
+    addArc(*triangles, centre, radii, angle, 0, kTwoPi, circleSegments(std::max(radii.x, radii.y)));
+    painter.fillTriangles(*triangles, color);
 }
 
 void fillRing(Painter& painter, Vec2 centre, float inner_radius, float outer_radius, Color color) {
     float inner = std::max(inner_radius, 0.0f);
     if (outer_radius <= inner) return;
     int segments = circleSegments(outer_radius);
-    std::vector<Vec2> triangles;
-    triangles.reserve(static_cast<size_t>(segments) * 6);
+    ScratchPoints triangles;
     auto point = [&](float radius, int i) {
         float t = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
         return Vec2{centre.x + std::cos(t) * radius, centre.y + std::sin(t) * radius};
     };
     for (int i = 0; i < segments; ++i)
-        addQuad(triangles, point(inner, i), point(outer_radius, i), point(outer_radius, i + 1),
+        addQuad(*triangles, point(inner, i), point(outer_radius, i), point(outer_radius, i + 1),
                 point(inner, i + 1));
-    painter.fillTriangles(triangles, color);
+    painter.fillTriangles(*triangles, color);
 }
 
 void strokeCircle(Painter& painter, Vec2 centre, float radius, float width, Color color) {
@@ -140,19 +137,19 @@ void strokeCircle(Painter& painter, Vec2 centre, float radius, float width, Colo
 void strokePolyline(Painter& painter, std::span<const Vec2> points, float width, Color color) {
     if (points.empty() || width <= 0) return;
     float half = width * 0.5f;
-    std::vector<Vec2> triangles;
+    ScratchPoints triangles;
     // A disc on every point makes the joins and both caps round.
-    addDisc(triangles, points[0], half);
+    addDisc(*triangles, points[0], half);
     for (size_t i = 1; i < points.size(); ++i) {
         Vec2 a = points[i - 1], b = points[i];
         Vec2 d = b - a;
         float length = d.length();
         if (length <= 1e-4f) continue;
         Vec2 n{-d.y / length * half, d.x / length * half};
-        addQuad(triangles, a + n, b + n, b - n, a - n);
-        addDisc(triangles, b, half);
+        addQuad(*triangles, a + n, b + n, b - n, a - n);
+        addDisc(*triangles, b, half);
     }
-    painter.fillTriangles(triangles, color);
+    painter.fillTriangles(*triangles, color);
 }
 
 }  // namespace platform

@@ -70,11 +70,11 @@ void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     // Opaque shapes need no blending; the software renderer writes them several times faster.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Vertex> out(count);
+    vertices_.resize(count);
     for (size_t i = 0; i < count; ++i)
-        out[i] = {
+        vertices_[i] = {
             {vertices[i].x * scale_ + offset_.x, vertices[i].y * scale_ + offset_.y}, c, {0, 0}};
-    SDL_RenderGeometry(renderer_, nullptr, out.data(), static_cast<int>(count), nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(count), nullptr, 0);
 }
 
 void SdlPainter::drawText(std::string_view text, Vec2 anchor, float pixel_height, Color color,

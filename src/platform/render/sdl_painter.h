@@ -7,6 +7,7 @@
 #include "platform/render/painter.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace platform {
 
@@ -48,6 +49,8 @@ class SdlPainter final : public Painter {
     float scale_ = 1;
     Vec2 offset_;
     std::vector<Rect> clips_;
+    // Kept between calls so that drawing allocates nothing once it has grown.
+    std::vector<SDL_Vertex> vertices_;
     bool clipped_out_ = false;
     std::unique_ptr<SdlText> text_;
 };

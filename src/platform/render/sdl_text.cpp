@@ -25,8 +25,10 @@ SdlText::~SdlText() {
 }
 
 void SdlText::clearTextures() {
-    for (auto& [key, g] : textures_) SDL_DestroyTexture(g.texture);
+    for (auto& [points, strings] : textures_)
+        for (auto& [text, g] : strings) SDL_DestroyTexture(g.texture);
     textures_.clear();
+    cached_ = 0;
 }
 
 bool SdlText::ready() {
@@ -66,12 +68,12 @@ SdlText::Glyphs SdlText::glyphs(std::string_view text, float line_height) {
     TTF_Font* f = font(line_height);
     if (!f) return {};
     int points = std::max(1, static_cast<int>(std::lround(line_height * points_per_pixel_)));
-    auto key = std::make_pair(std::string(text), points);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    if (textures_.size() >= kMaxCachedTextures) clearTextures();
+    if (auto size = textures_.find(points); size != textures_.end())
+        if (auto it = size->second.find(text); it != size->second.end()) return it->second;
+    if (cached_ >= kMaxCachedTextures) clearTextures();
 
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(f, key.first.c_str(), SDL_Color{255, 255, 255, 255});
+    std::string line(text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return {};
     Glyphs g;
     g.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -80,7 +82,8 @@ SdlText::Glyphs SdlText::glyphs(std::string_view text, float line_height) {
     SDL_FreeSurface(surface);
     if (!g.texture) return {};
     SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-    textures_.emplace(std::move(key), g);
+    textures_[points].emplace(std::move(line), g);
+    ++cached_;
     return g;
 }
 
@@ -88,7 +91,8 @@ bool SdlText::measure(std::string_view text, float line_height, Vec2& size) {
     TTF_Font* f = font(line_height);
     if (!f) return false;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return false;
+    measured_.assign(text);
+    if (TTF_SizeUTF8(f, measured_.c_str(), &w, &h) != 0) return false;
     size = {static_cast<float>(w), static_cast<float>(h)};
     return true;
 }

@@ -5,10 +5,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/math/vec.h"
 
@@ -48,7 +48,10 @@ class SdlText {
     bool available_ = false;
     float points_per_pixel_ = 1;  // font size that gives one pixel of line height
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<std::string, int>, Glyphs> textures_;
+    // By font size, then by string: looking a string up makes no copy of it.
+    std::map<int, std::map<std::string, Glyphs, std::less<>>> textures_;
+    size_t cached_ = 0;
+    std::string measured_;  // the text being measured, ended as SDL_ttf needs
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/painter_shapes.h"
+#include "platform/render/scratch_points.h"
 
 namespace game::scene::looks {
 
@@ -45,10 +46,9 @@ int Sketch::segments(float radius) const {
 
 void Sketch::polygon(std::span<const Vec2> corners, Color color) const {
     if (corners.size() < 3 || color.a <= 0) return;
-    std::vector<Vec2> screen;
-    screen.reserve(corners.size());
-    for (Vec2 p : corners) screen.push_back(at(p));
-    platform::fillConvex(painter_, screen, color);
+    platform::ScratchPoints screen;
+    for (Vec2 p : corners) screen->push_back(at(p));
+    platform::fillConvex(painter_, *screen, color);
 }
 
 void Sketch::rect(Vec2 c, Vec2 h, Color color) const {
@@ -64,8 +64,7 @@ void Sketch::roundedRect(Vec2 c, Vec2 h, float radius, Color color) const {
     if (radius * pixels_ < 1.0f) return rect(c, h, color);
     const auto& circle = unitCircle(std::max(kMinSegments, segments(radius) / 4 * 4));
     size_t quarter = circle.size() / 4;
-    std::vector<Vec2> corners;
-    corners.reserve(circle.size() + 4);
+    platform::ScratchPoints corners;
     const Vec2 centres[] = {{c.x + h.x - radius, c.y + h.y - radius},
                             {c.x - h.x + radius, c.y + h.y - radius},
                             {c.x - h.x + radius, c.y - h.y + radius},
@@ -73,9 +72,9 @@ void Sketch::roundedRect(Vec2 c, Vec2 h, float radius, Color color) const {
     for (size_t k = 0; k < 4; ++k)
         for (size_t i = 0; i <= quarter; ++i) {
             Vec2 u = circle[(k * quarter + i) % circle.size()];
-            corners.push_back(centres[k] + u * radius);
+            corners->push_back(centres[k] + u * radius);
         }
-    polygon(corners, color);
+    polygon(*corners, color);
 }
 
 void Sketch::circle(Vec2 centre, float radius, Color color) const {
@@ -83,43 +82,39 @@ void Sketch::circle(Vec2 centre, float radius, Color color) const {
 }
 
 void Sketch::ellipse(Vec2 c, Vec2 radii, Color color, float angle) const {
+    if (color.a <= 0) return;
     float cs = std::cos(angle), sn = std::sin(angle);
-    std::vector<Vec2> corners;
-    const auto& circle = unitCircle(segments(std::max(radii.x, radii.y)));
-    corners.reserve(circle.size());
-    for (Vec2 u : circle) {
+    platform::ScratchPoints corners;
+    for (Vec2 u : unitCircle(segments(std::max(radii.x, radii.y)))) {
         Vec2 p{u.x * radii.x, u.y * radii.y};
-        corners.push_back({c.x + p.x * cs - p.y * sn, c.y + p.x * sn + p.y * cs});
+        corners->push_back({c.x + p.x * cs - p.y * sn, c.y + p.x * sn + p.y * cs});
     }
-    polygon(corners, color);
+    polygon(*corners, color);
 }
 
 void Sketch::ring(Vec2 c, float inner, float outer, Color color) const {
     if (color.a <= 0 || outer <= inner) return;
     const auto& circle = unitCircle(segments(outer));
-    std::vector<Vec2> triangles;
-    triangles.reserve(circle.size() * 6);
+    platform::ScratchPoints triangles;
     for (size_t i = 0; i < circle.size(); ++i) {
         Vec2 a = circle[i], b = circle[(i + 1) % circle.size()];
         Vec2 ai = at(c + a * inner), ao = at(c + a * outer);
         Vec2 bi = at(c + b * inner), bo = at(c + b * outer);
-        triangles.insert(triangles.end(), {ai, ao, bo, ai, bo, bi});
+        triangles->insert(triangles->end(), {ai, ao, bo, ai, bo, bi});
     }
-    painter_.fillTriangles(triangles, color);
+    painter_.fillTriangles(*triangles, color);
 }
 
 void Sketch::line(std::span<const Vec2> points, float width, Color color) const {
     if (points.empty() || color.a <= 0) return;
-    std::vector<Vec2> screen;
-    screen.reserve(points.size());
-    for (Vec2 p : points) screen.push_back(at(p));
-    platform::strokePolyline(painter_, screen, width * pixels_, color);
+    platform::ScratchPoints screen;
+    for (Vec2 p : points) screen->push_back(at(p));
+    platform::strokePolyline(painter_, *screen, width * pixels_, color);
 }
 
 void Sketch::star(Vec2 c, int points, float inner, float outer, float turn, Color color) const {
     if (color.a <= 0 || points < 2) return;
-    std::vector<Vec2> triangles;
-    triangles.reserve(static_cast<size_t>(points) * 6);
+    platform::ScratchPoints triangles;
     auto corner = [&](int i) {
         float a =
             turn + std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
@@ -128,8 +123,8 @@ void Sketch::star(Vec2 c, int points, float inner, float outer, float turn, Colo
     };
     Vec2 centre = at(c);
     for (int i = 0; i < points * 2; ++i)
-        triangles.insert(triangles.end(), {centre, corner(i), corner(i + 1)});
-    painter_.fillTriangles(triangles, color);
+        triangles->insert(triangles->end(), {centre, corner(i), corner(i + 1)});
+    painter_.fillTriangles(*triangles, color);
 }
 
 Color shade(Color c, float factor) {
