@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
             "family at shop size, in its own size); loading (the loading screen --at "
             "seconds after start); interstitial, rewarded, app-open, banner or mrec "
             "(that test advertisement up over the level for --at seconds); lobby (--at seconds "
-            "after start); chest (--at seconds after it opened, three boxes open); spin (the "
+            "after start, from the level counter --mode and --level give); chest (--at seconds "
+            "after it opened, three boxes open); spin (the "
             "daily wheel, after the --time reply, turning for --at seconds after SPIN when "
             "given); gift (the gift panel after the win at level 5), gift-open (the same with "
             "OPEN pressed as it opens) or suggest (the reward suggestion as level 5 opens), "
@@ -156,9 +157,13 @@ int main(int argc, char** argv) {
         ->transform(app::decimalInteger(0, 20));
     shot->add_option("--house", shot_args.house, "the chosen house, 0 to 14, stored first")
         ->transform(app::decimalInteger(0, 14));
+    shot->add_flag("--bonus", shot_args.bonus,
+                   "with --screen lobby: its bonus button pressed at the start (the salon visit, "
+                   "then the coins flying to the counter)");
     // A screen needs neither a level nor a moment; everything else does.
     for (const char* name : {"--mode", "--level", "--at"}) shot->get_option(name)->required(false);
     shot->callback([&] {
+        shot_args.level_given = shot->count("--level") > 0;
         if (shot_args.screen == "collection" && shot->count("--size") > 0)
             throw CLI::ExcludesError("--screen collection", "--size");
         if (shot->count("--time") > 0 && shot_args.screen != "spin")

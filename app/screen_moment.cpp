@@ -3,6 +3,7 @@
 #include "platform/loop/engine.h"
 #include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
+#include "screens/lobby.h"
 #include "screens/popup_open_chest.h"
 
 namespace app {
@@ -22,13 +23,21 @@ bool isGameScreen(const std::string& screen) {
 }
 
 std::unique_ptr<HeadlessGame> playToScreen(
-    const GameOptions& options, const std::string& screen, double at,
-    platform::RenderTarget& target, std::string* error,
-    const std::function<void(platform::KeyValueStore&)>& prepareStore) {
-    auto game = HeadlessGame::start(options, prepareStore, error);
+    const GameOptions& options, const ScreenMoment& moment, platform::RenderTarget& target,
+    std::string* error, const std::function<void(platform::KeyValueStore&)>& prepareStore) {
+    auto game = HeadlessGame::start(
+        options,
+        [&](platform::KeyValueStore& store) {
+            if (prepareStore) prepareStore(store);
+            if (moment.level) setLevelCounters(store, moment.mode, *moment.level);
+        },
+        error);
     if (!game) return nullptr;
     game->drawTo(target);
     platform::Engine& engine = game->engine();
+    const std::string& screen = moment.screen;
+    if (screen == "lobby" && moment.bonus)
+        if (game::Lobby* lobby = game::Lobby::Instants) lobby->viewRewardMinigame();
     if (screen == "chest") {
         game::Control_UI* ui = game::Control_UI::Instance;
         if (ui) ui->OpenChest(true);
@@ -39,7 +48,7 @@ std::unique_ptr<HeadlessGame> playToScreen(
         if (chest)
             for (int id : {2, game::popup_OpenChest::kCarBox, 7}) chest->OnTouchItem(id);
     }
-    runFor(engine, at);
+    runFor(engine, moment.at);
     engine.runFrame(platform::Engine::kHeadlessFrameTime);
     return game;
 }

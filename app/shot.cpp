@@ -189,7 +189,9 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
     };
     if (args.lobby || isGameScreen(args.screen)) {
         const std::string screen = args.lobby ? "lobby" : args.screen;
-        auto game = playToScreen(options, screen, args.at, *target, &error, choose);
+        ScreenMoment moment{screen, args.at, args.attempt.mode, std::nullopt, args.bonus};
+        if (args.level_given) moment.level = args.attempt.level;
+        auto game = playToScreen(options, moment, *target, &error, choose);
         if (!game) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;

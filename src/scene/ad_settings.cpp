@@ -10,6 +10,7 @@
 #include "screens/control_spin.h"
 #include "screens/control_ui.h"
 #include "screens/loading_lobby.h"
+#include "screens/lobby.h"
 #include "screens/message_box.h"
 #include "screens/popup_open_chest.h"
 #include "screens/suggest_item_reward.h"
@@ -80,6 +81,10 @@ void buildAdvertisements(Engine& engine) {
         {ads.TYPE_REWARD_SHOP_GET_CAR, inShop(&Control_shop::onRewardShowCarSuccess)},
         {ads.TYPE_REWARD_SHOP_GET_HOUSE, inShop(&Control_shop::onRewardShowHouseSuccess)},
         {ads.TYPE_REWARD_SHOP_MORE_COIN, inShop(&Control_shop::onReceiveMoreCoinSuccess)},
+        {ads.TYPE_REWARD_MINIGAME,
+         [] {
+             if (Lobby* lobby = Lobby::Instants) lobby->onShowMinigameSuccess();
+         }},
     };
     ads.on_app_open_closed = [] {
         if (LoadingLobby* loading = LoadingLobby::Instants) loading->waitAdOpen();

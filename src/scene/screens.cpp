@@ -12,6 +12,7 @@
 #include "scene/looks/figures.h"
 #include "scene/looks/gift_box.h"
 #include "scene/looks/houses.h"
+#include "scene/looks/salon.h"
 #include "scene/materials.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
@@ -51,6 +52,7 @@ void buildScreens(Engine& engine) {
     registerFigureLooks(system.looks());
     looks::addHouseLooks(system.looks());
     looks::addGiftBoxLook(system.looks());
+    addSalonLook(system.looks());
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();

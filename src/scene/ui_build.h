@@ -81,5 +81,7 @@ inline constexpr int kCarPictures = 8;
 void addGiftSprites(platform::Sprites& sprites);
 // The shop's item tiles, tab buttons and close cross.
 void addShopSprites(platform::Sprites& sprites);
+// The lobby's icons.
+void addLobbySprites(platform::Sprites& sprites);
 
 }  // namespace game::scene::ui

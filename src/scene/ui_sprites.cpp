@@ -123,6 +123,7 @@ void confetti(Painter& p, Rect r, double now) {
 void addScreenSprites(platform::Sprites& sprites) {
     addChestSprites(sprites);
     addShopSprites(sprites);
+    addLobbySprites(sprites);
     sprites.add("confetti", [](Painter& p, Rect r, Color) {
         platform::Engine* engine = platform::Engine::current();
         confetti(p, r, engine ? engine->time().time() : 0.0);

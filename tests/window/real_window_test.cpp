@@ -241,9 +241,9 @@ TEST_F(RealWindowTest, TheMouseDrawsTheFirstLevelsSolutionAndTheLevelIsWon) {
     moveTo({kWidth / 2, 838});
     xdotool("click 1");
     ASSERT_TRUE(within(30s, [&] { return logSays("Banner ad loaded."); })) << readAll(log_);
-    // The lobby's play button sits just below the middle of the picture.
+    // The middle of the lobby's play button, 78 pixels below the middle of the picture.
     std::this_thread::sleep_for(500ms);
-    moveTo({kWidth / 2, 500});
+    moveTo({kWidth / 2, 558});
     xdotool("click 1");
     ASSERT_TRUE(within(30s, [&] { return logSays("analytics event: start_level_nomal_1"); }))
         << readAll(log_);
