@@ -20,9 +20,6 @@ struct ShotArgs {
     std::int64_t time = -1;  // the wheel's world-time reply; -1: none
     int outfit = -1;         // the chosen baby outfit and house to store first; -1 keeps the stored
     int house = -1;
-    bool lobby = false;        // the lobby as the game opens, with no attempt
-    std::string screen;        // a screen drawn on its own ("collection"), with no game
-    std::int64_t time = -1;    // the wheel's world-time reply; -1: none
     bool bonus = false;        // the lobby's bonus button pressed at the start
     bool level_given = false;  // --level was given: a screen starts from that counter
 };

@@ -181,11 +181,11 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
     addParentSkins(parent, addScreenFigure(parent, FigureKind::Parent), true);
     parent.getComponent<platform::SkeletonGraphic>()->units = 0.7f;
 
-    sideButton(scene, "btn_wheel", lobby, {kSideX, kBaby.y + 64}, palette::orange, "wheel", "SPIN",
+    sideButton(scene, "btn_wheel", lobby, {kSideX, kBaby.y + 80}, palette::orange, "wheel", "SPIN",
                [] {
                    if (Control_spin* spin = Control_spin::Instant) spin->OpenSpin();
                });
-    GameObject& bonus = sideButton(scene, "btn_ads", lobby, {kSideX, kBaby.y - 50}, palette::pink,
+    GameObject& bonus = sideButton(scene, "btn_ads", lobby, {kSideX, kBaby.y - 30}, palette::pink,
                                    "scissors", "+50", [] {
                                        if (Lobby* l = lobbyNow()) l->viewRewardMinigame();
                                    });

@@ -25,9 +25,10 @@ TEST_F(ScreenGame, AMessageIsAnOpaqueCardClearOfTheLobbyUpUntilReadOrTapped) {
     const Vec2 screen_size = engine_->screenSize();
     EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + at.w <= screen_size.x &&
                 at.y + at.h <= screen_size.y);
-    for (const char* path : {"UI_lobby/title", "UI_lobby/subtitle", "UI_lobby/ske_baby_lobby",
-                             "UI_lobby/btn_normal_mode", "UI_lobby/btn_second_mode",
-                             "UI_lobby/coin_bar", "UI_lobby/btn_wheel", "UI_lobby/btn_ads"})
+    for (const char* path :
+         {"UI_lobby/title", "UI_lobby/subtitle", "UI_lobby/ske_baby_lobby",
+          "UI_lobby/btn_normal_mode", "UI_lobby/btn_second_mode", "UI_lobby/coin_bar",
+          "UI_lobby/btn_shop", "UI_lobby/btn_wheel", "UI_lobby/btn_ads"})
         EXPECT_FALSE(overlap(at, drawnRect(screen(path)))) << "covers " << path;
     const auto* look = card.getComponent<platform::Image>();
     ASSERT_NE(look, nullptr);

@@ -1,0 +1,81 @@
+// The lobby as it waits for the player: the cost of one idle frame of the whole game with the
+// lobby up (no drawing), and of drawing a lobby frame into the offscreen software picture the
+// shot tool saves, at rest, during the salon visit and while the bonus coins fly.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "level/level_files.h"
+#include "platform/cloud/analytics.h"
+#include "platform/log/log.h"
+#include "platform/loop/engine.h"
+#include "platform/render/null_painter.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/ui/ui_system.h"
+#include "scene/game_scene.h"
+#include "scene/looks/looks.h"
+#include "screens/lobby.h"
+
+namespace {
+
+struct LobbyGame {
+    std::unique_ptr<platform::KeyValueStore> store =
+        platform::KeyValueStore::open(":memory:", nullptr);
+    platform::MemoryAnalytics analytics;
+    platform::Engine engine{1};
+    game::scene::GameScene game;
+
+    LobbyGame() {
+        platform::log::setEcho(false);
+        std::string error;
+        auto texts = game::readLevelFiles(game::defaultLevelDirectory(), &error);
+        engine.setStore(store.get());
+        engine.setAnalytics(&analytics);
+        game = game::scene::buildGameScene(engine, *texts);
+        // Past the first second, when the board's outfits are applied.
+        engine.runFrames(90);
+    }
+};
+
+enum Moment { kAtRest, kSalon, kCoins };
+
+const char* labelOf(int moment) {
+    return moment == kSalon ? "salon visit" : moment == kCoins ? "coins flying" : "at rest";
+}
+
+void BM_IdleLobbyFrame(benchmark::State& state) {
+    LobbyGame lobby;
+    for (auto _ : state) lobby.engine.runFrame(platform::Engine::kHeadlessFrameTime);
+}
+BENCHMARK(BM_IdleLobbyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_OffscreenRenderLobby(benchmark::State& state) {
+    LobbyGame lobby;
+    if (state.range(0) != kAtRest) {
+        game::Lobby::Instants->viewRewardMinigame();
+        // Halfway through the visit, or a quarter of a second into the coins' flight.
+        lobby.engine.runFrames(state.range(0) == kSalon ? 72 : 159);
+    }
+    platform::OffscreenTarget target(540, 960);
+    platform::SceneRenderer renderer(target);
+    game::scene::registerLooks(renderer.looks());
+    renderer.setOverlay(platform::drawCanvases);
+    for (auto _ : state) renderer.render(lobby.engine.scene());
+    platform::NullPainter count;
+    renderer.draw(lobby.engine.scene(), count);
+    state.counters["triangles"] = static_cast<double>(count.triangles());
+    state.counters["texts"] = static_cast<double>(count.texts());
+    state.SetLabel(labelOf(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_OffscreenRenderLobby)
+    ->Arg(kAtRest)
+    ->Arg(kSalon)
+    ->Arg(kCoins)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
