@@ -28,7 +28,7 @@ TEST_F(ScreenGame, AMessageIsAnOpaqueCardClearOfTheLobbyUpUntilReadOrTapped) {
     for (const char* path :
          {"UI_lobby/title", "UI_lobby/subtitle", "UI_lobby/ske_baby_lobby",
           "UI_lobby/btn_normal_mode", "UI_lobby/btn_second_mode", "UI_lobby/coin_bar",
-          "UI_lobby/btn_shop", "UI_lobby/btn_wheel", "UI_lobby/btn_ads"})
+          "UI_lobby/Btn_changeskin", "UI_lobby/btn_wheel", "UI_lobby/btn_ads"})
         EXPECT_FALSE(overlap(at, drawnRect(screen(path)))) << "covers " << path;
     const auto* look = card.getComponent<platform::Image>();
     ASSERT_NE(look, nullptr);
