@@ -31,6 +31,8 @@ void popup_OpenChest::buttonSound() {
 }
 
 void popup_OpenChest::UpdateItemOpen(int car) {
+    // A chest comes after wins that may have granted items: the shop's tiles catch up.
+    if (Control_UI* ui = Control_UI::Instance) ui->resetListCarInShop();
     id_car_open = car;
     count_open = kOpenings;
     free_key_used = false;
