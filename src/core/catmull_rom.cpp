@@ -1,12 +1,20 @@
 #include "core/catmull_rom.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+
 #include "platform/math/vec.h"
 #include "platform/scene/game_object.h"
 
 namespace game {
 
 namespace {
+
+// Exactly equal, so a kept sample is the one a full rebuild would make (-0 is not 0).
+bool sameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Unlike Vec3::normalized, the threshold is on the length itself.
 Vec3 normalise(Vec3 v) {
@@ -30,8 +38,15 @@ void CatmullRom::Update(std::vector<Vec3> points) {
     if (points.empty()) throw std::invalid_argument("Invalid control points");
     // A closed spline reads three neighbours per segment.
     if (closedLoop && points.size() < 3) throw std::invalid_argument("Invalid control points");
+    // A route being drawn only grows at its end: segment i reads control points i - 1 to
+    // i + 2, so the segments before the first changed point, less two, come out the same.
+    size_t same = 0;
+    if (!closedLoop && resolution == sampled_resolution_) {
+        const size_t shared = std::min(points.size(), sampled_from_.size());
+        while (same < shared && sameBits(points[same], sampled_from_[same])) ++same;
+    }
     controlPoints = std::move(points);
-    GenerateSplinePoints();
+    GenerateSplinePoints(same > 2 ? same - 2 : 0);
 }
 
 void CatmullRom::Update(int res, bool closed) {
@@ -63,18 +78,23 @@ bool CatmullRom::ValidatePoints() const {
     return true;
 }
 
-void CatmullRom::InitializeProperties() {
+size_t CatmullRom::InitializeProperties(size_t kept) {
     size_t segments = closedLoop ? controlPoints.size() : controlPoints.size() - 1;
-    splinePoints = {};
-    splinePoints.reserve(static_cast<size_t>(resolution) * segments);
+    const size_t res = static_cast<size_t>(std::max(resolution, 1));
+    kept = std::min({kept, segments, splinePoints.size() / res});
+    splinePoints.erase(splinePoints.begin() + static_cast<std::ptrdiff_t>(kept * res),
+                       splinePoints.end());
+    splinePoints.reserve(res * segments);
+    sampled_from_ = controlPoints;
+    sampled_resolution_ = resolution;
+    return kept;
 }
 
-void CatmullRom::GenerateSplinePoints() {
-    InitializeProperties();
+void CatmullRom::GenerateSplinePoints(size_t kept) {
     const auto& p = controlPoints;
     const size_t count = p.size();
     const size_t segments = closedLoop ? count : count - 1;
-    for (size_t i = 0; i < segments; ++i) {
+    for (size_t i = InitializeProperties(kept); i < segments; ++i) {
         bool closedFinal = closedLoop && i == count - 1;
         Vec3 start = p[i];
         Vec3 end = closedFinal ? p[0] : p[i + 1];

@@ -23,7 +23,8 @@ class CatmullRom {
   public:
     CatmullRom(std::vector<Vec3> controlPoints, int resolution, bool closedLoop);
 
-    // New control points; one point gives no samples, two give one segment.
+    // New control points; one point gives no samples, two give one segment. Only the
+    // segments the change reaches are evaluated again.
     void Update(std::vector<Vec3> controlPoints);
     void Update(int resolution, bool closedLoop);
     // The world positions of the transforms become the control points.
@@ -39,12 +40,18 @@ class CatmullRom {
     std::vector<Vec3> controlPoints;
 
   private:
-    void InitializeProperties();
-    void GenerateSplinePoints();
+    // Keeps the samples of the first `kept` segments as they are (fewer if there are not
+    // that many) and returns how many it kept.
+    size_t InitializeProperties(size_t kept);
+    void GenerateSplinePoints(size_t kept = 0);
     static CatmullRomPoint Evaluate(Vec3 start, Vec3 end, Vec3 tanPoint1, Vec3 tanPoint2, float t);
     static Vec3 CalculatePosition(Vec3 start, Vec3 end, Vec3 tanPoint1, Vec3 tanPoint2, float t);
     static Vec3 CalculateTangent(Vec3 start, Vec3 end, Vec3 tanPoint1, Vec3 tanPoint2, float t);
     static Vec3 NormalFromTangent(Vec3 tangent);
+
+    // What the samples were made from, which may differ from the public fields.
+    std::vector<Vec3> sampled_from_;
+    int sampled_resolution_ = 0;
 };
 
 }  // namespace game

@@ -50,6 +50,21 @@ bool boardReady() {
 void drawline::start() {
     for (auto& path : multi_fingerPositions) path.clear();
     spline.emplace(std::vector<Vec3>(3, Vec3::zero()), resolution, closedLoop);
+    spline_car_ = kDetachedPath;
+    for (auto& other : other_splines_) other.reset();
+}
+
+void drawline::holdSplineOf(int car) {
+    // Every line shares the one spline; each car's own samples wait aside in between, so
+    // a refresh only evaluates what its route changed since that car's last one.
+    if (car == spline_car_) return;
+    auto slot = [this](int k) -> std::optional<CatmullRom>& {
+        return other_splines_[static_cast<size_t>(k)];
+    };
+    if (spline_car_ != kDetachedPath) std::swap(*spline, *slot(spline_car_));
+    if (!slot(car)) slot(car).emplace(*spline);
+    std::swap(*spline, *slot(car));
+    spline_car_ = car;
 }
 
 int drawline::pickedIndex() const {
@@ -367,6 +382,7 @@ void drawline::refreshLine(int car, GameObject& line, bool& stop) {
     std::vector<Vec3> controls;
     controls.reserve(shown.size());
     for (Vec2 p : shown) controls.push_back(lifted(p));
+    holdSplineOf(car);
     spline->Update(std::move(controls));
     if (renderer) {
         float height = lineHeight(car);

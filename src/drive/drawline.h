@@ -109,8 +109,12 @@ class drawline : public Behaviour {
     void handleMove();
     void handleEnd();
     void refreshLine(int car, GameObject& line, bool& stop);
+    // Makes `spline` hold car n's samples of its last refresh.
+    void holdSplineOf(int car);
 
     std::vector<Vec2> detached_path_;
+    int spline_car_ = kDetachedPath;  // whose samples `spline` holds
+    std::array<std::optional<CatmullRom>, 4> other_splines_;
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace game {
 namespace {
@@ -70,6 +72,53 @@ TEST(CatmullRom, RefusesArgumentsItCannotSample) {
     EXPECT_EQ(errorOf([&] { spline.Update(std::vector<Vec3>{}); }), "Invalid control points");
     EXPECT_EQ(errorOf([&] { spline.Update(1, false); }), "Invalid Resolution. Make sure it's >= 1");
     EXPECT_EQ(spline.splinePoints.size(), 16u);
+}
+
+// A route in the making: each update keeps what it can of the last one, yet every sample
+// must come out exactly as a spline built afresh from the same points would have it.
+TEST(CatmullRom, AnUpdatedSplineEqualsOneBuiltAfresh) {
+    auto route = [](size_t n, float bend) {
+        std::vector<Vec3> points;
+        for (size_t i = 0; i < n; ++i) {
+            float t = static_cast<float>(i);
+            points.push_back({0.3f * t, 0, 0.2f * t * t * bend});
+        }
+        return points;
+    };
+    auto moved = [](std::vector<Vec3> points, size_t at, Vec3 by) {
+        points[at] = points[at] + by;
+        return points;
+    };
+    std::vector<Vec3> negative_zero = route(10, 0);
+    negative_zero[3].y = -0.0f;
+    const struct {
+        const char* name;
+        std::vector<Vec3> before, after;
+        int resolution_between;  // 0 keeps it
+    } cases[] = {
+        {"grows by a point", route(12, 1), route(13, 1), 0},
+        {"grows by many", route(5, 1), route(40, 1), 0},
+        {"shrinks", route(30, 1), route(9, 1), 0},
+        {"its end point moves", route(20, 1), moved(route(20, 1), 19, {0.1f, 0, 0}), 0},
+        {"a middle point moves", route(20, 1), moved(route(20, 1), 7, {0, 0, -0.2f}), 0},
+        {"its first point moves", route(20, 1), moved(route(20, 1), 0, {0.05f, 0, 0}), 0},
+        {"a zero turns negative", route(10, 0), negative_zero, 0},
+        {"everything differs", route(20, 1), route(20, -1), 0},
+        {"the resolution changed in between", route(12, 1), route(14, 1), 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatmullRom updated(c.before, 8, false);
+        if (c.resolution_between) updated.resolution = c.resolution_between;
+        updated.Update(c.after);
+        CatmullRom fresh(c.after, updated.resolution, false);
+        ASSERT_EQ(updated.splinePoints.size(), fresh.splinePoints.size());
+        for (size_t i = 0; i < fresh.splinePoints.size(); ++i) {
+            const CatmullRomPoint& a = updated.splinePoints[i];
+            const CatmullRomPoint& b = fresh.splinePoints[i];
+            ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "sample " << i;
+        }
+    }
 }
 
 }  // namespace
