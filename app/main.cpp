@@ -14,6 +14,7 @@
 #include "simulate.h"
 #include "validate_levels.h"
 #include "window_game.h"
+#include "worker_processes.h"
 
 namespace {
 
@@ -178,6 +179,10 @@ int main(int argc, char** argv) {
     auto* validate =
         cli.add_subcommand("validate-levels", "win every record with its stored solution");
     shared(*validate);
+    size_t validate_workers = app::workerCount();
+    validate
+        ->add_option("--workers", validate_workers, "levels played at once (default: one per core)")
+        ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(cli, argc, argv);
     // The tools keep their events in memory unless told otherwise; the game keeps a record.
@@ -200,7 +205,7 @@ int main(int argc, char** argv) {
     }
     if (*validate) {
         platform::log::setEcho(false);
-        return app::validateLevels(options);
+        return app::validateLevels(options, validate_workers);
     }
 
     if (*shot) return app::takeShot(options, shot_args);

@@ -12,6 +12,7 @@
 #include "platform/json/record_reader.h"
 #include "platform/log/log.h"
 #include "simulate.h"
+#include "worker_processes.h"
 
 namespace app {
 
@@ -44,8 +45,9 @@ LevelFile readRecords(const std::string& text, const char* name, int mode) {
     return file;
 }
 
-// The levels the game can reach in a file of `count` records, and what it cannot use.
-size_t playableLevels(const LevelFile& file, int needed, Problems& problems) {
+// The levels the game can reach in a file of `count` records, and what it cannot use. Records
+// it never plays are a note, not a problem.
+size_t playableLevels(const LevelFile& file, int needed, Problems& problems, std::string& note) {
     const size_t count = file.records.size();
     const std::string name = file.name;
     if (count == 0) {
@@ -60,14 +62,44 @@ size_t playableLevels(const LevelFile& file, int needed, Problems& problems) {
                            (count == 1 ? " record" : " records") + ", but the game " + plays +
                            ": it needs at least " + std::to_string(needed));
     } else if (count > static_cast<size_t>(needed)) {
-        std::printf("%s: records %d to %zu are never played\n", file.name, needed, count - 1);
+        note = name + ": records " + std::to_string(needed) + " to " + std::to_string(count - 1) +
+               " are never played\n";
     }
     return std::min(count, static_cast<size_t>(std::max(needed, 0)));
 }
 
+struct LevelJob {
+    const LevelFile* file;
+    size_t level;
+};
+
+// Plays one level and says how it went: its line and each problem of its record below it.
+JobOutcome playLevel(const GameOptions& run, const LevelJob& job) {
+    const LevelFile& file = *job.file;
+    SimulateArgs args;
+    args.mode = file.mode;
+    args.level = static_cast<int>(job.level);
+    std::string error;
+    platform::log::Capture capture;
+    auto result = simulate(run, args, &error);
+    Problems problems = file.records[job.level];
+    for (const std::string& line : capture.texts())
+        if (line.starts_with(kContentError)) problems.push_back(line);
+    char head[160];
+    if (result)
+        std::snprintf(head, sizeof head, "mode %d level %zu record %d %s %.2f s\n", file.mode,
+                      job.level, result->record, result->result.c_str(), result->sim_seconds);
+    else
+        std::snprintf(head, sizeof head, "mode %d level %zu error ", file.mode, job.level);
+    JobOutcome outcome{result && result->result == "won" && problems.empty(), head};
+    if (!result) outcome.text += error + "\n";
+    for (const std::string& problem : problems) outcome.text += "  " + problem + "\n";
+    return outcome;
+}
+
 }  // namespace
 
-int validateLevels(const GameOptions& options) {
+int validateLevels(const GameOptions& options, size_t workers) {
     std::string error;
     GameOptions run = options;
     run.store_path = ":memory:";
@@ -86,29 +118,32 @@ int validateLevels(const GameOptions& options) {
     scene.reset();
 
     Problems file_problems;
-    int passed = 0, failed = 0;
+    std::string notes[2];
+    std::vector<LevelJob> jobs;
+    size_t first_job[2];
     for (const LevelFile& file : files) {
-        const size_t levels = playableLevels(file, needed[file.mode], file_problems);
-        for (size_t i = 0; i < levels; ++i) {
-            SimulateArgs args;
-            args.mode = file.mode;
-            args.level = static_cast<int>(i);
-            platform::log::Capture capture;
-            auto result = simulate(run, args, &error);
-            Problems problems = file.records[i];
-            for (const std::string& line : capture.texts())
-                if (line.starts_with(kContentError)) problems.push_back(line);
-            const bool won = result && result->result == "won";
-            (won && problems.empty() ? passed : failed) += 1;
-            if (result)
-                std::printf("mode %d level %zu record %d %s %.2f s\n", file.mode, i, result->record,
-                            result->result.c_str(), result->sim_seconds);
-            else
-                std::printf("mode %d level %zu error %s\n", file.mode, i, error.c_str());
-            for (const std::string& problem : problems) std::printf("  %s\n", problem.c_str());
-            std::fflush(stdout);
-        }
+        const size_t levels =
+            playableLevels(file, needed[file.mode], file_problems, notes[file.mode]);
+        first_job[file.mode] = jobs.size();
+        for (size_t i = 0; i < levels; ++i) jobs.push_back({&file, i});
     }
+    // Each file's note comes before its first level, as if the levels were played in turn.
+    size_t noted = 0;
+    auto noteUpTo = [&](size_t job) {
+        for (; noted < 2 && first_job[noted] <= job; ++noted)
+            std::fputs(notes[noted].c_str(), stdout);
+    };
+    int passed = 0, failed = 0;
+    std::fflush(stdout);
+    runInWorkerProcesses(
+        jobs.size(), workers, [&](size_t i) { return playLevel(run, jobs[i]); },
+        [&](size_t i, const JobOutcome& outcome) {
+            noteUpTo(i);
+            (outcome.ok ? passed : failed) += 1;
+            std::fputs(outcome.text.c_str(), stdout);
+            std::fflush(stdout);
+        });
+    noteUpTo(jobs.size());
     for (const std::string& problem : file_problems) std::printf("%s\n", problem.c_str());
     std::printf("%d passed, %d failed", passed, failed);
     if (!file_problems.empty())

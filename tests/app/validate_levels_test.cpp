@@ -2,6 +2,8 @@
 // shipped files pass is the validate_levels test of CTest.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,38 @@ TEST_F(ValidateLevelsTest, FailsNamingEachRecordAndFieldAndEachUnusableFile) {
         for (const std::string& line : c.lines)
             EXPECT_NE(r.out.find(line), std::string::npos) << line << "\nin:\n" << r.out;
     }
+}
+
+// The shipped file with its first record once more at the end, a record the game never
+// plays.
+std::string withSpareRecord(const char* file) {
+    std::ifstream in(std::string(TOYTRAILS_DATA_DIR) + "/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    const size_t first = s.find('{', s.find('['));
+    const size_t end = s.find("\n    }", first) + 6;
+    const size_t last = s.rfind(']');
+    return s.insert(last, ", " + s.substr(first, end - first) + "\n");
+}
+
+// However many levels play at once, the lines come out as if they were played in turn:
+// each file's note on its unplayed records before its levels, the levels in order.
+TEST_F(ValidateLevelsTest, PrintsTheSameWhateverTheNumberOfWorkers) {
+    write("normal.json", withSpareRecord("normal.json"));
+    write("second.json", withSpareRecord("second.json"));
+    ToolRun one = run({"validate-levels", "--data", dir_.string(), "--workers", "1"});
+    ToolRun many = run({"validate-levels", "--data", dir_.string(), "--workers", "5"});
+    EXPECT_EQ(one.exit_code, 0) << one.out;
+    EXPECT_EQ(many.exit_code, 0) << many.out;
+    EXPECT_EQ(many.out, one.out);
+    const size_t normal_note = one.out.find("normal.json: records 40 to 40 are never played\n");
+    const size_t second_note = one.out.find("second.json: records ");
+    EXPECT_EQ(normal_note, 0u) << one.out;
+    ASSERT_NE(second_note, std::string::npos) << one.out;
+    EXPECT_LT(one.out.rfind("mode 0 level 39 "), second_note);
+    EXPECT_GT(one.out.find("mode 1 level 0 "), second_note);
+    EXPECT_NE(one.out.find("58 passed, 0 failed\n"), std::string::npos) << one.out;
 }
 
 }  // namespace

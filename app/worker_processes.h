@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace app {
+
+struct JobOutcome {
+    bool ok = false;
+    std::string text;
+};
+
+// Runs `job(0)` .. `job(count - 1)` in up to `workers` forked worker processes and hands each
+// outcome to `done` in index order, each as soon as it and every one before it are in. A job
+// whose worker died before reporting it comes back failed, with a line saying so. With one
+// worker, or when no process can be forked, the jobs run here, in order.
+//
+// Workers are copies of this process: call it only while no other thread runs, and keep
+// the jobs off the standard streams (their output belongs in the outcome's text).
+void runInWorkerProcesses(size_t count, size_t workers,
+                          const std::function<JobOutcome(size_t)>& job,
+                          const std::function<void(size_t, const JobOutcome&)>& done);
+
+// How many workers make use of this machine: one per core.
+size_t workerCount();
+
+}  // namespace app
