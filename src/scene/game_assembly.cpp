@@ -5,6 +5,7 @@
 #include "platform/ui/ui_system.h"
 #include "scene/looks/looks.h"
 #include "screens/control_spin.h"
+#include "screens/sound_clips.h"
 
 namespace game::scene {
 
@@ -75,6 +76,9 @@ void GameAssembly::build(const LevelTexts& levels, const GameServices& services)
     if (services.sound) {
         audio_ = platform::createAudioBackend(platform::AudioBackendKind::SdlMixer);
         engine_->setAudio(audio_.get());
+        // The clips are made aside while the game starts; one played before its turn
+        // waits for it.
+        sound_rendering_ = std::jthread([] { renderSoundClips(soundClips()); });
     }
     if (services.physics) physics_ = std::make_unique<platform::PhysicsWorld>(*engine_);
     if (services.makeInput) input_ = services.makeInput(*engine_);

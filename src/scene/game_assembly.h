@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "level/level_files.h"
 #include "platform/ads/test_ad_network.h"
@@ -122,6 +123,7 @@ class GameAssembly {
     std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<platform::HttpRemoteConfig> remote_config_;
     GameScene scene_;
+    std::jthread sound_rendering_;  // joined first, before anything it could outlive
 };
 
 }  // namespace game::scene

@@ -7,14 +7,20 @@
 namespace game {
 namespace {
 
+constexpr int kSampleRate = 44100;
+
 using platform::synth::Envelope;
 using platform::synth::noteFrequency;
-using platform::synth::render;
+using platform::synth::renderSamples;
 using platform::synth::Tone;
 using platform::synth::Wave;
 
-Clip make(const char* name, float seconds, const std::vector<Tone>& tones) {
-    return std::make_shared<const platform::AudioClip>(render(name, seconds, tones));
+// Rendered when first heard, not when the game starts.
+Clip make(const char* name, float seconds, std::vector<Tone> tones) {
+    return std::make_shared<const platform::AudioClip>(
+        platform::AudioClip::rendered(name, kSampleRate, [seconds, tones = std::move(tones)] {
+            return renderSamples(seconds, tones, kSampleRate);
+        }));
 }
 
 // Notes one after another from `start`, each `step` apart and held `held`.
@@ -145,6 +151,13 @@ Clip music() {
 SoundClips synthesizeSoundClips() {
     return {babyLaugh(), button(),   collider(), key(),    finish(),
             win(),       startCar(), lose(),     reject(), music()};
+}
+
+void renderSoundClips(const SoundClips& clips) {
+    for (const Clip& clip :
+         {clips.baby_laugh, clips.button, clips.collider, clips.key, clips.finish, clips.win,
+          clips.start_car, clips.lose, clips.reject, clips.music})
+        clip->samples();
 }
 
 const SoundClips& soundClips() {

@@ -24,8 +24,8 @@ const Entry kClips[] = {
 
 float rms(const platform::AudioClip& clip) {
     double sum = 0;
-    for (float s : clip.samples) sum += double{s} * s;
-    return static_cast<float>(std::sqrt(sum / std::max<size_t>(clip.samples.size(), 1)));
+    for (float s : clip.samples()) sum += double{s} * s;
+    return static_cast<float>(std::sqrt(sum / std::max<size_t>(clip.samples().size(), 1)));
 }
 
 TEST(SoundClips, EveryClipIsShortAudibleAndInRange) {
@@ -38,7 +38,7 @@ TEST(SoundClips, EveryClipIsShortAudibleAndInRange) {
         EXPECT_GT(clip->seconds(), 0.05f) << e.name;
         EXPECT_LE(clip->seconds(), e.longest) << e.name;
         EXPECT_GT(rms(*clip), 0.02f) << e.name;
-        EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(), [](float s) {
+        EXPECT_TRUE(std::all_of(clip->samples().begin(), clip->samples().end(), [](float s) {
             return std::isfinite(s) && std::fabs(s) <= 1;
         })) << e.name;
     }
@@ -48,8 +48,8 @@ TEST(SoundClips, TheMusicLoopsWithoutAClick) {
     const auto& music = *soundClips().music;
     EXPECT_GE(music.seconds(), 2.0f);
     // Every note has died away before the loop point, so the wrap joins silence to silence.
-    EXPECT_EQ(music.samples.front(), 0.0f);
-    EXPECT_EQ(music.samples.back(), 0.0f);
+    EXPECT_EQ(music.samples().front(), 0.0f);
+    EXPECT_EQ(music.samples().back(), 0.0f);
 }
 
 TEST(SoundClips, SynthesisIsRepeatable) {
@@ -57,7 +57,7 @@ TEST(SoundClips, SynthesisIsRepeatable) {
     const SoundClips& shared = soundClips();
     for (const Entry& e : kClips) {
         EXPECT_NE(fresh.*e.clip, shared.*e.clip) << e.name;
-        EXPECT_EQ((fresh.*e.clip)->samples, (shared.*e.clip)->samples) << e.name;
+        EXPECT_EQ((fresh.*e.clip)->samples(), (shared.*e.clip)->samples()) << e.name;
     }
 }
 

@@ -140,7 +140,7 @@ TEST_F(SoundTest, MusicFollowsTheMusicSwitch) {
 TEST_F(SoundTest, TheBoardLaughsWithTheGamesOwnClip) {
     ASSERT_NE(gc_->clip_baby_laugh, nullptr);
     EXPECT_EQ(gc_->clip_baby_laugh, sound_->clip_baby_laugh);
-    EXPECT_FALSE(gc_->clip_baby_laugh->samples.empty());
+    EXPECT_FALSE(gc_->clip_baby_laugh->samples().empty());
 }
 
 }  // namespace

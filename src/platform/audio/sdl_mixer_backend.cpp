@@ -71,16 +71,17 @@ class SdlMixerBackend : public AudioBackend {
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip) {
         if (auto found = chunks_.find(clip.get()); found != chunks_.end())
             return found->second.chunk;
-        if (clip->samples.empty() || clip->sample_rate <= 0) return nullptr;
+        const std::vector<float>& samples = clip->samples();
+        if (samples.empty() || clip->sample_rate <= 0) return nullptr;
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sample_rate, format_,
                               static_cast<Uint8>(channels_), frequency_) < 0)
             return nullptr;
         Chunk entry;
         entry.clip = clip;
-        const size_t bytes = clip->samples.size() * sizeof(float);
+        const size_t bytes = samples.size() * sizeof(float);
         entry.pcm.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(entry.pcm.data(), clip->samples.data(), bytes);
+        std::memcpy(entry.pcm.data(), samples.data(), bytes);
         cvt.buf = entry.pcm.data();
         cvt.len = static_cast<int>(bytes);
         if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;

@@ -86,18 +86,21 @@ float noteFrequency(int note) {
     return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
 }
 
-AudioClip render(std::string name, float seconds, const std::vector<Tone>& tones, int sample_rate) {
-    AudioClip clip{std::move(name), sample_rate, {}};
-    clip.samples.assign(static_cast<size_t>(std::max(0.0f, seconds) * sample_rate), 0.0f);
+std::vector<float> renderSamples(float seconds, const std::vector<Tone>& tones, int sample_rate) {
+    std::vector<float> samples(static_cast<size_t>(std::max(0.0f, seconds) * sample_rate), 0.0f);
     for (size_t i = 0; i < tones.size(); ++i)
-        addTone(tones[i], static_cast<std::uint32_t>(i), sample_rate, clip.samples);
+        addTone(tones[i], static_cast<std::uint32_t>(i), sample_rate, samples);
     float peak = 0;
-    for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
     if (peak > kPeak) {
         const float scale = kPeak / peak;
-        for (float& s : clip.samples) s *= scale;
+        for (float& s : samples) s *= scale;
     }
-    return clip;
+    return samples;
+}
+
+AudioClip render(std::string name, float seconds, const std::vector<Tone>& tones, int sample_rate) {
+    return AudioClip(std::move(name), sample_rate, renderSamples(seconds, tones, sample_rate));
 }
 
 }  // namespace platform::synth

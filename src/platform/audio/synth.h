@@ -37,6 +37,8 @@ float noteFrequency(int note);
 // Mixes the tones into a clip `seconds` long (tones reaching past the end are cut).
 // Noise is seeded per tone, so the same tones always give the same samples. A mix whose
 // peak passes 0.95 is scaled down to it.
+std::vector<float> renderSamples(float seconds, const std::vector<Tone>& tones,
+                                 int sample_rate = 44100);
 AudioClip render(std::string name, float seconds, const std::vector<Tone>& tones,
                  int sample_rate = 44100);
 
