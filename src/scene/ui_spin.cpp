@@ -7,14 +7,13 @@
 #include "platform/render/painter_shapes.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/skeleton_graphic.h"
 #include "platform/ui/sprites.h"
 #include "platform/ui/ui_system.h"
-#include "scene/figures.h"
-#include "scene/looks/houses.h"
+#include "scene/item_pictures.h"
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/control_spin.h"
+#include "screens/item_picture.h"
 
 namespace game::scene {
 
@@ -26,13 +25,15 @@ namespace {
 
 constexpr float kWheel = 430;        // across the rim
 constexpr float kFace = 396;         // across the turning face
-constexpr float kPrizeRadius = 124;  // from the centre to each prize
-constexpr Vec2 kWheelAt{0, 40};      // from the screen's centre
+constexpr float kPrizeRadius = 124;  // from the centre to each coin prize
+// A featured item sits a little further out, where its segment is wide enough for it.
+constexpr float kItemRadius = 132, kItemSize = 90;
+constexpr Vec2 kWheelAt{0, 40};  // from the screen's centre
 constexpr float kHalfSegment = 22.5f;
 const Color kGold = Color::rgb(255, 204, 64);
 const Color kRimColor = Color::rgb(214, 62, 92);
-// Nearly opaque: the lobby's buttons must not read as the wheel's.
-const Color kBackdrop = Color::rgb(28, 36, 66, 0.94f);
+// Opaque: the lobby's buttons must not read as the wheel's.
+const Color kBackdrop = Color::rgb(28, 36, 66);
 // The segments' colours in order; the house and the outfit stand out in gold and lilac.
 const Color kSegmentColors[8] = {Color::rgb(255, 128, 150), Color::rgb(96, 176, 246),
                                  Color::rgb(255, 170, 70),  Color::rgb(110, 200, 120),
@@ -82,6 +83,21 @@ void drawRim(platform::Painter& p, Rect r, Color tint) {
                              k % 2 ? palette::white : kGold);
 }
 
+// Soft rays and a glow behind the wheel, so it stands out of the backdrop.
+void drawRays(platform::Painter& p, Rect r, Color tint) {
+    const Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+    const float radius = std::min(r.w, r.h) / 2;
+    constexpr int kRays = 16;
+    for (int k = 0; k < kRays; k += 2) {
+        const float from = 360.0f * k / kRays, to = 360.0f * (k + 1) / kRays;
+        const Vec2 ray[] = {c, onCircle(c, radius, from), onCircle(c, radius, to)};
+        p.fillTriangles(ray, {tint.r, tint.g, tint.b, tint.a * 0.07f});
+    }
+    for (int k = 1; k <= 4; ++k)
+        platform::fillCircle(p, c, radius * (0.5f + 0.08f * k),
+                             {tint.r, tint.g, tint.b, tint.a * 0.05f});
+}
+
 // Points down at the segment that pays.
 void drawPointer(platform::Painter& p, Rect r, Color tint) {
     const Vec2 outline[] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w / 2, r.y + r.h}};
@@ -108,10 +124,9 @@ void addSpinPictures(Scene& scene) {
     if (!system) return;
     system->sprites().add("spin_face", drawFace);
     system->sprites().add("spin_rim", drawRim);
+    system->sprites().add("spin_rays", drawRays);
     system->sprites().add("spin_pointer", drawPointer);
     system->sprites().add("close", drawCross);
-    // Houses on a screen are the board's start-marker pictures, drawn flat.
-    looks::addHouseLooks(system->looks());
 }
 
 // A coin with its amount nearer the hub, along the segment's radius `outward`: text stays
@@ -124,16 +139,6 @@ GameObject& coinPrize(Scene& scene, const char* name, Transform& parent, Vec2 at
     label(box(scene, "amount", prize.transform(), kCentre, {96, 34}, outward * -20),
           std::to_string(coins), 30, palette::ink);
     return prize;
-}
-
-// A house picture widget: the look it draws is the house's.
-GameObject& housePicture(Scene& scene, const char* name, Transform& parent, Vec2 anchor, Vec2 size,
-                         Vec2 at) {
-    GameObject& house = box(scene, name, parent, anchor, size, at);
-    auto& look = house.addComponent<platform::SkeletonGraphic>();
-    look.look = "house_0";
-    look.color = Color::rgb(200, 200, 205);
-    return house;
 }
 
 // The turning face with every segment's prize on it; the featured house and outfit each
@@ -155,18 +160,13 @@ void buildFace(Scene& scene, Transform& wheel, Control_spin& spin) {
             continue;
         }
         const bool house = prize == -1;
-        GameObject& parent = box(scene, house ? "parent_item_house" : "parent_item_baby",
-                                 face.transform(), kCentre, {96, 96}, at);
-        if (house) {
-            spin.parent_item_house = &parent;
-            spin.item_house =
-                &housePicture(scene, "item_house", parent.transform(), kCentre, {96, 96}, {});
-        } else {
-            spin.parent_item_baby = &parent;
-            GameObject& baby = box(scene, "item_baby", parent.transform(), kCentre, {96, 96});
-            addScreenFigure(baby, FigureKind::Baby);
-            spin.item_baby = &baby;
-        }
+        GameObject& parent =
+            box(scene, house ? "parent_item_house" : "parent_item_baby", face.transform(), kCentre,
+                {kItemSize, kItemSize}, outward * kItemRadius);
+        ItemPicture& item =
+            addItemPicture(fill(scene, house ? "item_house" : "item_baby", parent.transform()));
+        (house ? spin.parent_item_house : spin.parent_item_baby) = &parent;
+        (house ? spin.item_house : spin.item_baby) = &item;
         coinPrize(scene, "replacement", parent.transform(), {}, outward,
                   house ? Control_spin::kHouseConsolation : Control_spin::kOutfitConsolation)
             .setActive(false);
@@ -186,11 +186,8 @@ void buildNotice(Scene& scene, Transform& screen, Control_spin& spin) {
         &label(box(scene, "txt_coin_", coins.transform(), kCentre, {400, 90}, {0, -90}), "+0", 76,
                palette::ink);
     GameObject& item = fill(scene, "reward_skin", notice.transform(), 90);
-    spin.reward_house =
-        &housePicture(scene, "reward_house", item.transform(), kCentre, {300, 300}, {0, -20});
-    GameObject& baby = box(scene, "reward_baby", item.transform(), kCentre, {300, 300}, {0, -20});
-    addScreenFigure(baby, FigureKind::Baby);
-    spin.reward_baby = &baby;
+    spin.reward_item =
+        &addItemPicture(box(scene, "reward_item", item.transform(), kCentre, {300, 300}, {0, -20}));
     spin.reward_coin = &coins;
     spin.reward_skin = &item;
     item.setActive(false);
@@ -205,14 +202,15 @@ Control_spin& buildSpin(Scene& scene, Transform& canvas) {
     GameObject& screen = fill(scene, "UI_spin", canvas);
     picture(screen, "", kBackdrop, true);
     auto& spin = screen.addComponent<Control_spin>();
-    for (int h = 0; h < looks::kHouseKinds; ++h)
-        spin.list_sf_house.push_back("house_" + std::to_string(h * looks::kHousePictures));
 
     label(box(scene, "title", screen.transform(), kTop, {500, 80}, {0, -120}), "DAILY SPIN", 64,
           kGold);
     iconButton(scene, "btn_close", screen.transform(), kTopRight, 64, {-56, -56}, kRimColor,
                "close", [&spin] { spin.CloseSpin(); });
 
+    picture(
+        box(scene, "rays", screen.transform(), kCentre, {kWheel * 1.7f, kWheel * 1.7f}, kWheelAt),
+        "spin_rays", kGold);
     GameObject& wheel =
         box(scene, "wheel", screen.transform(), kCentre, {kWheel, kWheel}, kWheelAt);
     buildFace(scene, wheel.transform(), spin);
@@ -235,10 +233,15 @@ Control_spin& buildSpin(Scene& scene, Transform& canvas) {
         box(scene, "txt_waiting", screen.transform(), kCentre, {480, 60}, {0, -240});
     label(waiting, "Checking today's date...", 32, palette::grey);
     spin.txt_waiting = &waiting;
+    GameObject& no_date =
+        box(scene, "txt_no_date", screen.transform(), kCentre, {560, 90}, {0, -240});
+    label(no_date, "Today's date could not be checked.\nOpen the wheel again later.", 30,
+          palette::grey);
+    spin.txt_no_date = &no_date;
     spin.btn_spin = &free_spin;
     spin.btn_reward_spin = &ad_spin;
     spin.txt_comeback = &comeback;
-    for (GameObject* hidden : {&free_spin, &ad_spin, &comeback}) hidden->setActive(false);
+    for (GameObject* hidden : {&free_spin, &ad_spin, &comeback, &no_date}) hidden->setActive(false);
 
     buildNotice(scene, screen.transform(), spin);
     screen.setActive(false);

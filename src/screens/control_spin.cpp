@@ -5,23 +5,18 @@
 #include "core/common.h"
 #include "core/item_codes.h"
 #include "level/control_level.h"
-#include "platform/anim/skeleton_animation.h"
 #include "platform/device/local_date.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
-#include "platform/ui/skeleton_graphic.h"
-#include "screens/control_ui.h"
+#include "screens/item_picture.h"
 #include "screens/sound_manager.h"
 #include "services/advertisements.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kHouseIds = 15;
-constexpr int kOutfitIds = 21;
 
 void show(GameObject* object, bool on) {
     if (object) object->setActive(on);
@@ -32,25 +27,14 @@ GameObject* secondChild(GameObject* parent) {
     return &parent->transform().children()[1]->gameObject();
 }
 
-// Whether the owned list holds `id` at level 2 or more (owned, not just seen).
-bool owns(const std::vector<std::string>& list, int id) {
-    return std::any_of(list.begin(), list.end(), [id](const std::string& code) {
-        std::optional<ItemCode> item = parseItemCode(code);
-        return item && item->id == id && item->level >= 2;
-    });
-}
-
-// Rewrites the entry of `id` to owned, or adds it.
-void grant(std::vector<std::string>& list, int id) {
-    const std::string owned = formatItemCode({id, 2});
-    for (std::string& code : list) {
-        std::optional<ItemCode> item = parseItemCode(code);
-        if (item && item->id == id) {
-            code = owned;
-            return;
-        }
+// The featured item on its segment, or its parent's second child once nothing is left.
+void showFeaturedItem(ItemPicture* item, GameObject* parent, ItemKind kind, std::int32_t id) {
+    const bool nothing = id == Control_spin::kNothingToFeature;
+    if (item) {
+        item->gameObject().setActive(!nothing);
+        if (!nothing) item->show(kind, id);
     }
-    list.push_back(owned);
+    show(secondChild(parent), nothing);
 }
 
 }  // namespace
@@ -96,6 +80,7 @@ void Control_spin::showOffer(Offer next) {
     show(btn_reward_spin, offer == Offer::AfterAd);
     show(txt_comeback, offer == Offer::ComeBack);
     show(txt_waiting, offer == Offer::Waiting);
+    show(txt_no_date, offer == Offer::NoDate);
 }
 
 // A day stored by an earlier version is a bare day of the month.
@@ -108,6 +93,7 @@ void Control_spin::parserData(std::int64_t unixtime) {
     if (!date) {
         platform::log::error("Bangkok: Error: " + std::to_string(unixtime) +
                              " is no date on this device");
+        showOffer(Offer::NoDate);
         return;
     }
     save_day_get = date->day;
@@ -175,9 +161,11 @@ void Control_spin::endSpin(bool isReward) {
 
 void Control_spin::closeNotice() {
     notice_open = false;
-    if (stt_reward == 0) drawFeaturedBaby();
-    if (stt_reward == 7) drawFeaturedHouse();
-    if (stt_reward == 0 || stt_reward == 7) showFeatured();
+    const auto segments = static_cast<std::int32_t>(list_reward.size());
+    const std::int32_t paid = (stt_reward + segments - 1) % segments;
+    if (paid == kOutfitSegment) drawFeaturedBaby();
+    if (paid == kHouseSegment) drawFeaturedHouse();
+    if (paid == kOutfitSegment || paid == kHouseSegment) showFeatured();
     is_rotate = false;
 }
 
@@ -192,29 +180,14 @@ void Control_spin::payPrize(std::int32_t p) {
     if (p > 0) return showCoins(p);
     const bool house = p == -1;
     const std::int32_t id = house ? common::save_item_spin_house : common::save_item_spin_baby;
-    if (id < 0 || id >= (house ? kHouseIds : kOutfitIds))
+    const ItemKind kind = house ? ItemKind::House : ItemKind::Outfit;
+    if (id < 0 || id >= itemCount(kind))
         return showCoins(house ? kHouseConsolation : kOutfitConsolation);
     show(reward_coin, false);
     show(reward_skin, true);
-    show(reward_house, house);
-    show(reward_baby, !house);
-    if (house) {
-        if (auto* picture =
-                reward_house ? reward_house->getComponent<platform::SkeletonGraphic>() : nullptr;
-            picture && id < static_cast<int>(list_sf_house.size()))
-            picture->look = list_sf_house[id];
-    } else if (auto* baby = reward_baby ? reward_baby->getComponent<platform::SkeletonAnimation>()
-                                        : nullptr) {
-        baby->setAnimation(0, std::to_string(id + 1), true);
-    }
-    Control_level* level = Control_level::Instance;
-    if (!level) return;
-    grant(house ? level->listMyHouse : level->listMyCar, id);
-    save_list_of_my();
-}
-
-void Control_spin::save_list_of_my() {
-    if (Control_UI* ui = Control_UI::Instance) ui->save_list_of_my();
+    if (reward_item) reward_item->show(kind, id);
+    // Owned, not chosen: the player keeps the outfit and house they play with.
+    if (Control_level* level = Control_level::Instance) level->grantItem(kind, id);
 }
 
 namespace {
@@ -225,7 +198,7 @@ std::int32_t drawCandidate(Engine& engine, const std::vector<std::int32_t>& cand
                            const std::vector<std::string>& owned) {
     std::vector<std::int32_t> open;
     for (std::int32_t v : candidates)
-        if (!owns(owned, v - 1)) open.push_back(v - 1);
+        if (itemLevel(owned, v - 1) < kOwnedLevel) open.push_back(v - 1);
     if (open.empty()) return Control_spin::kNothingToFeature;
     return open[static_cast<size_t>(engine.random().range(0, static_cast<int>(open.size())))];
 }
@@ -246,26 +219,21 @@ void Control_spin::drawFeaturedBaby() {
     engine().store().setInt(common::DataKey_SaveItemSpinBaby, common::save_item_spin_baby);
 }
 
-void Control_spin::showFeatured() {
-    // A stored value that names no item (a damaged store) is drawn again.
-    std::int32_t& house = common::save_item_spin_house;
-    if (house != kNothingToFeature && (house < 0 || house >= kHouseIds)) drawFeaturedHouse();
-    const bool no_house = house == kNothingToFeature;
-    show(item_house, !no_house);
-    show(secondChild(parent_item_house), no_house);
-    if (auto* picture =
-            item_house ? item_house->getComponent<platform::SkeletonGraphic>() : nullptr;
-        picture && !no_house && house < static_cast<int>(list_sf_house.size()))
-        picture->look = list_sf_house[house];
+// A featured item that names no item (a damaged store), or that the player has come to own
+// meanwhile (bought in the shop), is drawn again: the wheel never offers what is owned.
+bool Control_spin::stillFeatured(ItemKind kind, std::int32_t id) const {
+    if (id == kNothingToFeature) return true;
+    if (id < 0 || id >= itemCount(kind)) return false;
+    const Control_level* level = Control_level::Instance;
+    return !level || itemLevel(kind == ItemKind::House ? level->listMyHouse : level->listMyCar,
+                               id) < kOwnedLevel;
+}
 
-    std::int32_t& baby = common::save_item_spin_baby;
-    if (baby != kNothingToFeature && (baby < 0 || baby >= kOutfitIds)) drawFeaturedBaby();
-    const bool no_baby = baby == kNothingToFeature;
-    show(item_baby, !no_baby);
-    show(secondChild(parent_item_baby), no_baby);
-    if (auto* figure = item_baby ? item_baby->getComponent<platform::SkeletonAnimation>() : nullptr;
-        figure && !no_baby)
-        figure->setAnimation(0, std::to_string(baby + 1), true);
+void Control_spin::showFeatured() {
+    if (!stillFeatured(ItemKind::House, common::save_item_spin_house)) drawFeaturedHouse();
+    showFeaturedItem(item_house, parent_item_house, ItemKind::House, common::save_item_spin_house);
+    if (!stillFeatured(ItemKind::Outfit, common::save_item_spin_baby)) drawFeaturedBaby();
+    showFeaturedItem(item_baby, parent_item_baby, ItemKind::Outfit, common::save_item_spin_baby);
 }
 
 void Control_spin::onSpinWithReard() {

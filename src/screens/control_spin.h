@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/engine_types.h"
+#include "core/item_codes.h"
 #include "platform/loop/routine.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
@@ -18,6 +19,8 @@ struct HttpResponse;
 }  // namespace platform
 
 namespace game {
+
+class ItemPicture;
 
 // The daily wheel: one free spin per calendar day of network time and one more after a
 // rewarded advertisement. Eight segments, six of coins and two carrying a featured house and
@@ -32,11 +35,14 @@ class Control_spin : public Behaviour {
     // Where each segment comes to rest, in degrees about the wheel's z axis.
     static constexpr std::array<float, 8> kSegmentAngles = {112.5f, 157.5f, 202.5f, -112.5f,
                                                             22.5f,  -67.5f, -22.5f, 67.5f};
-    // What each segment pays: coins, or the featured house (-1) or outfit (-2). The house
-    // pays on segment 6 and the outfit on segment 7, the segments after which each is drawn
-    // anew.
+    // What each segment pays: coins, or the featured house (-1) or outfit (-2). Each item
+    // pays on the segment after which it is drawn anew, so a won item never stays featured:
+    // the house on segment 6 and the outfit on segment 7, the last of the cycle.
     static constexpr std::array<std::int32_t, 8> list_reward = {50,  100,  20, 200,
                                                                 500, 1000, -1, -2};
+    static constexpr std::int32_t kHouseSegment = 6;
+    static constexpr std::int32_t kOutfitSegment = 7;
+    static_assert(list_reward[kHouseSegment] == -1 && list_reward[kOutfitSegment] == -2);
     static constexpr std::int32_t kNothingToFeature = 100;
     // Paid instead of a house or an outfit once every candidate is owned.
     static constexpr std::int32_t kHouseConsolation = 1500;
@@ -53,16 +59,15 @@ class Control_spin : public Behaviour {
     GameObject* btn_reward_spin = nullptr;
     GameObject* txt_comeback = nullptr;
     GameObject* txt_waiting = nullptr;  // up until the network time has come
+    GameObject* txt_no_date = nullptr;  // the time service answered with no usable time
     GameObject* reward_coin = nullptr;
     GameObject* reward_skin = nullptr;
     platform::Text* txt_coin_ = nullptr;
-    GameObject* reward_house = nullptr;  // draws the look its picture names
-    GameObject* reward_baby = nullptr;   // a baby figure
-    GameObject* item_house = nullptr;
-    GameObject* item_baby = nullptr;
+    ItemPicture* reward_item = nullptr;  // the won house or outfit, in the item prize panel
+    ItemPicture* item_house = nullptr;   // the featured house, on its segment
+    ItemPicture* item_baby = nullptr;    // the featured outfit, on its segment
     GameObject* parent_item_house = nullptr;
     GameObject* parent_item_baby = nullptr;
-    std::vector<std::string> list_sf_house;  // the picture of each house id
     std::vector<std::int32_t> list_baby_ani = {21, 20, 19, 18, 14, 13, 12, 11, 10, 9};
     std::vector<std::int32_t> list_id_house = {11, 10, 9, 8, 7, 6, 5};
 
@@ -84,7 +89,6 @@ class Control_spin : public Behaviour {
     void startSpin(bool isReward);
     void onSpinWithReard();
     void onSucessRewardSpinNow();
-    void save_list_of_my();
     // The day check for a network time in seconds since 1970-01-01 00:00 UTC.
     void parserData(std::int64_t unixtime);
 
@@ -95,8 +99,9 @@ class Control_spin : public Behaviour {
     float targetAngle() const { return target_angle; }
 
   private:
-    // Which spin the day still offers, once a network time has come.
-    enum class Offer { Waiting, Free, AfterAd, ComeBack };
+    // Which spin the day still offers, once a network time has come; none when the answer
+    // held no time, until the wheel is opened again.
+    enum class Offer { Waiting, NoDate, Free, AfterAd, ComeBack };
 
     Routine getTime();
     bool handleReply(const platform::HttpResponse& reply);
@@ -106,6 +111,7 @@ class Control_spin : public Behaviour {
     void closeNotice();
     void payPrize(std::int32_t p);
     void showCoins(std::int32_t coins);
+    bool stillFeatured(ItemKind kind, std::int32_t id) const;
     void showFeatured();
     void drawFeaturedHouse();
     void drawFeaturedBaby();

@@ -64,7 +64,9 @@ Routine Control_spin::getTime() {
     url += kTimePath;
     auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
     http->get(url, [reply](const platform::HttpResponse& r) { *reply = r; });
-    co_await WaitUntil([reply] { return reply->has_value(); });
+    // A named wait: GCC 12 destroys a temporary awaitable's captures twice.
+    WaitUntil arrived([slot = reply.get()] { return slot->has_value(); });
+    co_await arrived;
     if (handleReply(**reply)) co_return;
     co_await WaitSeconds(1);
     startGet();
@@ -85,7 +87,7 @@ bool Control_spin::handleReply(const platform::HttpResponse& reply) {
     if (!seconds) {
         // Asking again would only get the same answer; the next opening asks anew.
         platform::log::error(line(": Error: ", "the reply holds no usable \"unixtime\""));
-        if (txt_waiting) txt_waiting->setActive(false);
+        showOffer(Offer::NoDate);
         return true;
     }
     parserData(*seconds);

@@ -8,22 +8,21 @@
 
 namespace game::testkit {
 
-void AttemptGame::launchAttempt() {
+void AttemptGame::launchAttempt(scene::GameServices services) {
     std::string error;
     auto texts = readLevelFiles(fixtureLevels("attempt"), &error);
     ASSERT_TRUE(texts) << error;
-    assemble(*texts, {.makeInput =
-                          [this](platform::Engine& engine) {
-                              auto finger = std::make_unique<platform::ScriptTouchSource>(engine);
-                              finger_ = finger.get();
-                              return finger;
-                          },
-                      .prepareScene =
-                          [](scene::GameScene& game) {
-                              if (!game.level) return;
-                              game.level->real_maxlevel = 2;
-                              game.level->real_maxlevel_newMode = 2;
-                          }});
+    services.makeInput = [this](platform::Engine& engine) {
+        auto finger = std::make_unique<platform::ScriptTouchSource>(engine);
+        finger_ = finger.get();
+        return finger;
+    };
+    services.prepareScene = [](scene::GameScene& game) {
+        if (!game.level) return;
+        game.level->real_maxlevel = 2;
+        game.level->real_maxlevel_newMode = 2;
+    };
+    assemble(*texts, services);
     ASSERT_NE(game_.controller, nullptr);
     // The cars' ground probes need the board plane, laid 0.5 s after start.
     engine_->runFrames(36);

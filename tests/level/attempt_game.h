@@ -11,8 +11,9 @@ namespace game::testkit {
 // "1,0"; every car starts on row 20 with its finish straight ahead on row 6.
 class AttemptGame : public DriveGame {
   protected:
-    // Builds the scene, lays the board plane and leaves the lobby up.
-    void launchAttempt();
+    // Builds the scene, lays the board plane and leaves the lobby up; `services` adds what
+    // else the game runs on (a time server, the limits of its requests).
+    void launchAttempt(scene::GameServices services = {});
     // Sends every active car straight to its finish; true once the level is won.
     bool winByDriving();
     // The finger on a board point for one physics step; it stays down.
