@@ -153,8 +153,8 @@ class GameController : public Behaviour {
     // Leaving a level for the lobby ends its attempt: nothing of it (panel, coins, event)
     // comes later, and no board is left running behind the lobby.
     void LeaveLevel();
-    // The back key (Escape in a window): from a level, leaves it for the lobby; true when
-    // the lobby was already up, so the game closes.
+    // The back key (Escape in a window): an open shop takes it first; from a level, leaves
+    // it for the lobby; true when the lobby was already up, so the game closes.
     bool PressBack();
     void AwaitNextLevel();
     void ActionNextLevel();

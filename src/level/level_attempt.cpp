@@ -15,6 +15,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
 #include "screens/control_item_oepn.h"
+#include "screens/control_shop.h"
 #include "screens/control_ui.h"
 #include "screens/sound_manager.h"
 #include "services/advertisements.h"
@@ -239,6 +240,7 @@ void GameController::LeaveLevel() {
 }
 
 bool GameController::PressBack() {
+    if (Control_shop* shop = Control_shop::Instance; shop && shop->PressBack()) return false;
     if (UI_lobby && UI_lobby->activeSelf()) return true;
     LeaveLevel();
     return false;

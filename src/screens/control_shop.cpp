@@ -264,6 +264,19 @@ void Control_shop::CloseNotEnoughCoin() {
     }
 }
 
+bool Control_shop::PressBack() {
+    Control_UI* ui = Control_UI::Instance;
+    if (!gameObject().activeInHierarchy() || !ui) return false;
+    if (ui->popup_FreeCar && ui->popup_FreeCar->activeInHierarchy()) return true;
+    if (popup_not_enough_coin && popup_not_enough_coin->activeSelf()) {
+        CloseNotEnoughCoin();
+        return true;
+    }
+    ui->setOpenTab(false);
+    ui->OpenSkin(false);
+    return true;
+}
+
 void Control_shop::ReceiveMoreCoin() {
     buttonSound();
     requestReward(&Advertisements::TYPE_REWARD_SHOP_MORE_COIN);

@@ -63,6 +63,10 @@ class Control_shop : public Behaviour {
     void onReceiveMoreCoinSuccess();
     // Puts the insufficient-coins panel and its advertisement away.
     void CloseNotEnoughCoin();
+    // The back key while the shop is open: it takes back its insufficient-coins panel, else
+    // closes as its close button does; under the gift panel it waits for that panel's own
+    // close. False when the shop is not open, so back goes on to the screen below.
+    bool PressBack();
     void save_list_of_my();
     GameObject* FindBabyWithID(int id) const;
     GameObject* FindHouseWithID(int id) const;

@@ -428,5 +428,33 @@ TEST_F(ShopTest, TheLobbysOutfitButtonOpensTheShop) {
     EXPECT_TRUE(game_.ui->is_Open_tab);
 }
 
+TEST_F(ShopTest, TheBackKeyPutsAwayTheShopsPanelThenTheShopBeforeTheScreenBelow) {
+    for (bool in_level : {false, true}) {
+        SCOPED_TRACE(in_level ? "over a level" : "over the lobby");
+        open();
+        GameController* gc = game_.controller;
+        if (in_level) {
+            ASSERT_TRUE(startMode(0));
+            game_.ui->OpenSkin(true);
+        }
+        tap(*shop_->btnUnlockRandom);
+        ASSERT_TRUE(shown(shop_->popup_not_enough_coin));
+        ASSERT_TRUE(engine_->runUntil(
+            [&] { return network().viewShowing(platform::AdFormat::MediumRectangle); }, 300));
+
+        EXPECT_FALSE(gc->PressBack());
+        engine_->runFrames(2);
+        EXPECT_FALSE(shown(shop_->popup_not_enough_coin));
+        EXPECT_FALSE(network().viewShowing(platform::AdFormat::MediumRectangle));
+        EXPECT_TRUE(shown(game_.ui->popup_Skin));
+
+        EXPECT_FALSE(gc->PressBack());
+        EXPECT_FALSE(shown(game_.ui->popup_Skin));
+        EXPECT_FALSE(game_.ui->is_Open_tab);
+        EXPECT_EQ(gc->UI_lobby->activeSelf(), !in_level);
+        reinstall();
+    }
+}
+
 }  // namespace
 }  // namespace game::testkit
