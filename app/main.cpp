@@ -7,6 +7,7 @@
 #include "board_report.h"
 #include "headless_game.h"
 #include "level/game_controller.h"
+#include "minigame_visit.h"
 #include "number_options.h"
 #include "platform/log/log.h"
 #include "platform/storage/store_location.h"
@@ -43,6 +44,24 @@ int printBoard(const app::GameOptions& options, BoardArgs args) {
         return 1;
     }
     std::cout << app::boardReport(*game, args.mode) << "\n";
+    return app::exitStatusFor(app::storeTrouble(game->store()));
+}
+
+// Opens a minigame map, taps it once and prints the outcome.
+int tapMinigame(const app::GameOptions& options, app::MinigameVisit visit, const std::string& at) {
+    auto point = app::parsePicturePoint(at);
+    if (!point) {
+        std::fprintf(stderr, "toytrails: bad --at \"%s\": expected X,Y within 540x960\n",
+                     at.c_str());
+        return 2;
+    }
+    std::string error;
+    auto game = app::visitMinigame(options, visit, &error);
+    if (!game) {
+        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+        return 1;
+    }
+    std::cout << app::tapMinigame(*game, *point) << "\n";
     return app::exitStatusFor(app::storeTrouble(game->store()));
 }
 
@@ -141,15 +160,16 @@ int main(int argc, char** argv) {
             "seconds after start); interstitial, rewarded, app-open, banner or mrec "
             "(that test advertisement up over the level for --at seconds); lobby (--at seconds "
             "after start, from the level counter --mode and --level give); chest (--at seconds "
-            "after it opened, three boxes open); spin (the "
+            "after it opened, three boxes open); minigame (its map list, or with --map the map "
+            "being searched at --rank); spin (the "
             "daily wheel, after the --time reply, turning for --at seconds after SPIN when "
             "given); gift (the gift panel after the win at level 5), gift-open (the same with "
             "OPEN pressed as it opens) or suggest (the reward suggestion as level 5 opens), "
             "--at seconds after it opened; shop or shop-houses (the shop open on that tab --at "
             "seconds, for a player at --level)")
         ->check(CLI::IsMember({"collection", "loading", "interstitial", "rewarded", "app-open",
-                               "banner", "mrec", "lobby", "chest", "spin", "gift", "gift-open",
-                               "suggest", "shop", "shop-houses"}))
+                               "banner", "mrec", "lobby", "chest", "minigame", "spin", "gift",
+                               "gift-open", "suggest", "shop", "shop-houses"}))
         ->excludes(lobby);
     shot->add_option("--time", shot_args.time,
                      "the wheel's world-time reply: seconds since 1970-01-01 00:00 UTC")
@@ -161,10 +181,25 @@ int main(int argc, char** argv) {
     shot->add_flag("--bonus", shot_args.bonus,
                    "with --screen lobby: its bonus button pressed at the start (the salon visit, "
                    "then the coins flying to the counter)");
+    auto minigameChoice = [](CLI::App& sub, app::MinigameVisit& visit) {
+        sub.add_option("--map", visit.map, "the minigame's map, 0 to 4")
+            ->transform(app::decimalInteger(0, 4));
+        sub.add_option("--rank", visit.rank, "the rank looked for on it, 0 to 2")
+            ->transform(app::decimalInteger(0, 2));
+    };
+    app::MinigameVisit shot_visit;
+    minigameChoice(*shot, shot_visit);
     // A screen needs neither a level nor a moment; everything else does.
     for (const char* name : {"--mode", "--level", "--at"}) shot->get_option(name)->required(false);
     shot->callback([&] {
         shot_args.level_given = shot->count("--level") > 0;
+        shot_args.map = shot_visit.map;
+        shot_args.rank = shot_visit.rank;
+        if ((shot->count("--map") > 0 || shot->count("--rank") > 0) &&
+            shot_args.screen != "minigame")
+            throw CLI::RequiresError("--map and --rank", "--screen minigame");
+        if (shot->count("--rank") > 0 && shot->count("--map") == 0)
+            throw CLI::RequiresError("--rank", "--map");
         if (shot_args.screen == "collection" && shot->count("--size") > 0)
             throw CLI::ExcludesError("--screen collection", "--size");
         if (shot->count("--time") > 0 && shot_args.screen != "spin")
@@ -175,6 +210,18 @@ int main(int argc, char** argv) {
         for (const char* name : {"--mode", "--level", "--at"})
             if (shot->count(name) == 0) throw CLI::RequiredError(name);
     });
+
+    app::MinigameVisit tap_visit{0, 0};
+    std::string tap_at;
+    auto* tap = cli.add_subcommand(
+        "minigame-tap", "open a minigame map headless, tap a point of it and say what happened");
+    shared(*tap);
+    minigameChoice(*tap, tap_visit);
+    tap->get_option("--map")->required();
+    tap->add_option("--at", tap_at,
+                    "the point tapped: X,Y in pixels of the 540x960 picture, "
+                    "origin top left")
+        ->required();
 
     auto* validate =
         cli.add_subcommand("validate-levels", "win every record with its stored solution");
@@ -188,7 +235,7 @@ int main(int argc, char** argv) {
     // The tools keep their events in memory unless told otherwise; the game keeps a record.
     options.analytics_path = analytics_flag.empty() ? ":memory:" : analytics_flag;
 
-    if (*sim || *shot || *board) {
+    if (*sim || *shot || *board || *tap) {
         options.store_path = store_flag.empty() ? ":memory:" : store_flag;
         options.store_opening.copy_into_memory = !write_store;
         options.store_opening.exclusive = write_store;
@@ -209,6 +256,7 @@ int main(int argc, char** argv) {
     }
 
     if (*shot) return app::takeShot(options, shot_args);
+    if (*tap) return tapMinigame(options, tap_visit, tap_at);
     if (*board) return printBoard(options, board_args);
     options.store_path = platform::resolveStorePath(store_flag);
     // One game at a time on a store, and a damaged one never stops the player.

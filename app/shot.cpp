@@ -10,6 +10,7 @@
 #include "core/store_keys.h"
 #include "gift_moment.h"
 #include "headless_game.h"
+#include "minigame_visit.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/storage/key_value_store.h"
@@ -187,11 +188,13 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
         if (args.outfit >= 0) store.setInt(game::keys::cur_skin, args.outfit);
         if (args.house >= 0) store.setInt(game::keys::cur_house, args.house);
     };
-    if (args.lobby || isGameScreen(args.screen)) {
+    if (args.lobby || isGameScreen(args.screen) || args.screen == "minigame") {
         const std::string screen = args.lobby ? "lobby" : args.screen;
         ScreenMoment moment{screen, args.at, args.attempt.mode, std::nullopt, args.bonus};
         if (args.level_given) moment.level = args.attempt.level;
-        auto game = playToScreen(options, moment, *target, &error, choose);
+        auto game = screen == "minigame"
+                        ? drawMinigame(options, {args.map, args.rank}, *target, &error)
+                        : playToScreen(options, moment, *target, &error, choose);
         if (!game) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;

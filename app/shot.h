@@ -22,6 +22,8 @@ struct ShotArgs {
     int house = -1;
     bool bonus = false;        // the lobby's bonus button pressed at the start
     bool level_given = false;  // --level was given: a screen starts from that counter
+    int map = -1;              // the minigame's map, none for its list
+    int rank = 0;              // and the rank looked for there
 };
 
 inline constexpr int kMaxShotSide = 8192;

@@ -17,6 +17,7 @@
 #include "screens/control_item_oepn.h"
 #include "screens/control_shop.h"
 #include "screens/control_ui.h"
+#include "screens/minigame.h"
 #include "screens/sound_manager.h"
 #include "services/advertisements.h"
 
@@ -86,6 +87,9 @@ void GameController::ShowWinGame() {
 Routine GameController::waitShowUIWin() {
     co_await WaitSeconds(2);
     Control_level* level = Control_level::Instance;
+    // Every fifth level past 30 earns a finder tool for the minigame.
+    if (level && level->cur_level > 30 && (level->cur_level - 30) % 5 == 0)
+        if (Minigame* minigame = Minigame::Instants) minigame->addFinderTool();
     is_win_level = true;
     // The win particles come and go with the win panel.
     for (GameObject* o : {UI_Win, partical_win})

@@ -12,6 +12,7 @@
 #include "screens/loading_lobby.h"
 #include "screens/lobby.h"
 #include "screens/message_box.h"
+#include "screens/minigame.h"
 #include "screens/popup_open_chest.h"
 #include "screens/suggest_item_reward.h"
 
@@ -84,6 +85,10 @@ void buildAdvertisements(Engine& engine) {
         {ads.TYPE_REWARD_MINIGAME,
          [] {
              if (Lobby* lobby = Lobby::Instants) lobby->onShowMinigameSuccess();
+         }},
+        {ads.TYPE_REWARD_MORECOIN_MINIGAME,
+         [] {
+             if (Minigame* minigame = Minigame::Instants) minigame->onSuccessMoreCoin();
          }},
     };
     ads.on_app_open_closed = [] {

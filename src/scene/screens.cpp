@@ -57,8 +57,9 @@ void buildScreens(Engine& engine) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<platform::Canvas>();
     auto& ui = canvas.addComponent<Control_UI>();
-    buildLevelScreen(scene, canvas.transform(), ui);
-    buildLobby(scene, canvas.transform());
+    GameObject& game_screen = buildLevelScreen(scene, canvas.transform(), ui);
+    GameObject& lobby = buildLobby(scene, canvas.transform());
+    buildMinigame(scene, canvas.transform(), system, game_screen, lobby);
     buildSpin(scene, canvas.transform());
     buildShop(scene, canvas.transform(), ui);
     ui.Hints = &scene.createObject("Hints");

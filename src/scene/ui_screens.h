@@ -9,6 +9,10 @@ class Control_spin;
 class GameController;
 }  // namespace game
 
+namespace platform {
+class UiSystem;
+}
+
 namespace game::scene {
 
 // The level screen: level label, coins, progress icons, settings switches and the replay,
@@ -20,6 +24,10 @@ GameObject& buildLobby(Scene& scene, Transform& canvas);
 Control_spin& buildSpin(Scene& scene, Transform& canvas);
 // The shop panel over the lobby and the level screen, hidden until the outfit button.
 GameObject& buildShop(Scene& scene, Transform& canvas, Control_UI& ui);
+// The find-the-baby minigame in place of the lobby, hidden until the lobby opens it; leaving
+// it shows the lobby and the game's screen again.
+GameObject& buildMinigame(Scene& scene, Transform& canvas, platform::UiSystem& system,
+                          GameObject& game_screen, GameObject& lobby);
 void buildWinPanel(Scene& scene, Transform& canvas, GameController& gc);
 void buildLosePanel(Scene& scene, Transform& canvas, GameController& gc);
 // The chest of nine boxes, over the win panel, hidden until a chest is won.
