@@ -11,6 +11,7 @@
 #include "scene/ui_build.h"
 #include "scene/ui_screens.h"
 #include "screens/labels.h"
+#include "screens/lobby.h"
 #include "screens/minigame.h"
 
 namespace game::scene {
@@ -196,6 +197,11 @@ GameObject& buildMinigame(Scene& scene, Transform& canvas, platform::UiSystem& s
     game.NewModeMini = &root;
     game.EndGame = &game_screen;
     game.lobby = &lobby;
+    // The lobby's minigame button opens this screen.
+    if (auto* entry = lobby.getComponent<Lobby>()) {
+        entry->NewModeMini = &root;
+        entry->EndGame = &game_screen;
+    }
     buildList(scene, root, game);
 
     GameObject& ingame = box(scene, "ingame", root.transform(), kCentre, kMapSize, {3000, 0});

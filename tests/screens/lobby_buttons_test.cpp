@@ -149,6 +149,8 @@ TEST_P(MinigameEntry, OpensFromLevelIndex30) {
     GameObject* message = MessageBox::Instance() ? &MessageBox::Instance()->gameObject() : nullptr;
     ASSERT_NE(message, nullptr);
 
+    // A lobby without a minigame screen to show says so.
+    Lobby::Instants->NewModeMini = nullptr;
     tap(entry);
     engine_->runFrames(2);
     EXPECT_EQ(shown(message), opens);

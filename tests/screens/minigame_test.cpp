@@ -115,6 +115,24 @@ TEST_F(MinigameTest, FirstRunListsOnlyTheFirstMapWithThreeWhiteStars) {
     EXPECT_FALSE(shown(mg().notice_tool));
 }
 
+TEST_F(MinigameTest, TheLobbysButtonOpensTheListAndItsBackButtonReturnsToTheLobby) {
+    store_->setInt(keys::cur_level, 30);
+    launchAttempt();
+    GameObject& root = screen("UI_minigame");
+    EXPECT_FALSE(shown(&root));
+    tap(screen("UI_lobby/btn_minigame"));
+    engine_->runFrames(2);
+    EXPECT_TRUE(shown(&root));
+    EXPECT_TRUE(shown(&item(0)));
+    EXPECT_FALSE(shown(game_.controller->UI_lobby));
+
+    tap(screen("UI_minigame/btn_back_lobby"));
+    engine_->runFrames(2);
+    EXPECT_FALSE(shown(&root));
+    EXPECT_TRUE(shown(game_.controller->UI_lobby));
+    EXPECT_EQ(game_.controller->mode_game, -1);
+}
+
 TEST_F(MinigameTest, EachRankFoundPaysSavesAndLightsAStarAndAClearedMapOpensTheNext) {
     open("", kAllOutfits);
     const int before = coins();
