@@ -164,6 +164,8 @@ void Minigame::onTouchItemLobby(int id) {
         static_cast<size_t>(id) >= check_item_have.size())
         return;
     if (check_lvl_complete[static_cast<size_t>(id)] > kRanks - 1) return;
+    // A second tap while the map slides in or out would run its intro twice over.
+    if (ingame && engine().tweens().isTweening(*ingame)) return;
     if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundButton();
     if (!ownsOutfit(check_item_have[static_cast<size_t>(id)])) {
         if (Control_UI* ui = Control_UI::Instance) ui->OpenSkin(true);

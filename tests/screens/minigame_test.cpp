@@ -173,6 +173,17 @@ TEST_F(MinigameTest, EachRankFoundPaysSavesAndLightsAStarAndAClearedMapOpensTheN
     EXPECT_EQ(coins(), before + 200);
 }
 
+TEST_F(MinigameTest, TapsOnTheMapButtonWhileItsMapSlidesInStartItOnce) {
+    open("", kAllOutfits);
+    tap(item(0));
+    tap(item(0));
+    mg().onTouchItemLobby(0);
+    ASSERT_TRUE(waitForSearch());
+    engine_->runFrames(300);
+    EXPECT_EQ(events("start_find_level_0_rank_0"), 1);
+    EXPECT_TRUE(mg().searching());
+}
+
 TEST_F(MinigameTest, AMapWithoutItsOutfitOpensTheShopAndChangesNothingElse) {
     // Outfit 11 half unlocked: one of its two advertisements watched.
     open("3,0,0,0,0", "0_2,11_1");
