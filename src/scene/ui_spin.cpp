@@ -83,7 +83,8 @@ void drawRim(platform::Painter& p, Rect r, Color tint) {
                              k % 2 ? palette::white : kGold);
 }
 
-// Soft rays and a glow behind the wheel, so it stands out of the backdrop.
+// Soft rays behind the wheel, so it stands out of the backdrop; a few large translucent
+// fills, which a software renderer pays for by the pixel.
 void drawRays(platform::Painter& p, Rect r, Color tint) {
     const Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
     const float radius = std::min(r.w, r.h) / 2;
@@ -93,9 +94,6 @@ void drawRays(platform::Painter& p, Rect r, Color tint) {
         const Vec2 ray[] = {c, onCircle(c, radius, from), onCircle(c, radius, to)};
         p.fillTriangles(ray, {tint.r, tint.g, tint.b, tint.a * 0.07f});
     }
-    for (int k = 1; k <= 4; ++k)
-        platform::fillCircle(p, c, radius * (0.5f + 0.08f * k),
-                             {tint.r, tint.g, tint.b, tint.a * 0.05f});
 }
 
 // Points down at the segment that pays.
