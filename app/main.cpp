@@ -204,6 +204,8 @@ int main(int argc, char** argv) {
             throw CLI::ExcludesError("--screen collection", "--size");
         if (shot->count("--time") > 0 && shot_args.screen != "spin")
             throw CLI::RequiresError("--time", "--screen spin");
+        if (shot_args.bonus && shot_args.screen != "lobby" && !shot_args.lobby)
+            throw CLI::RequiresError("--bonus", "--screen lobby");
         // The wheel is drawn before any spin unless a moment of one is asked for.
         if (shot_args.screen == "spin" && shot->count("--at") == 0) shot_args.at = -1;
         if (!shot_args.screen.empty()) return;

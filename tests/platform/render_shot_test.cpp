@@ -124,6 +124,7 @@ TEST_F(ShotToolTest, TheCollectionScreenIsDrawnAtItsOwnSizeWithoutALevel) {
         {{"--screen", "garage", "--out", png}, "garage"},
         {{"--screen", "collection", "--size", "90x90", "--out", png}, "--size"},
         {{"--screen", "collection", "--lobby", "--out", png}, "--lobby"},
+        {{"--screen", "chest", "--bonus", "--at", "1", "--out", png}, "--bonus"},
         {{"--screen", "collection", "--out", dir_ / "missing" / "c.png"}, "missing"},
         {{"--mode", "0", "--level", "0", "--out", png}, "--at"},
         {{"--mode", "0", "--at", "1", "--out", png}, "--level"},
