@@ -214,8 +214,8 @@ GameObject& buildLobby(Scene& scene, Transform& canvas) {
         });
     label(box(scene, "txt_mode", find.transform(), kCentre, {320, 34}, {0, -26}), "Minigame", 28);
     lockWith(scene, find, "FIND THE BABY", Lobby::kMinigameOpens);
-    // The minigame screen, once there is one, is handed to the lobby here as lb.NewModeMini
-    // (and what it hides as lb.EndGame); until then the entry says it is coming.
+    // The minigame's builder hands its screen to the lobby as NewModeMini (and what it hides
+    // as EndGame); a lobby without one says the minigame is coming.
 
     // The player's say on personalised advertisements: bottom left, above the banner and
     // clear of the message card at the top.
