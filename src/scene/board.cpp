@@ -28,6 +28,8 @@ Template boardPlane() {
                 auto& mat = root.addComponent<platform::Renderer>();
                 mat.material = &material("board");
                 mat.sorting_order = -2;
+                // The mat and its bands change only when a level lays it down.
+                mat.still = true;
                 // What a car's ground probe looks for: the play area itself, not the drawing
                 // surface, which is hidden between strokes.
                 auto& area = root.addComponent<platform::BoxCollider>();
@@ -62,6 +64,7 @@ void buildBoard(Engine& engine, GameController& gc) {
     auto& veil = ground.addComponent<platform::Renderer>();
     veil.material = &material("ground");
     veil.sorting_order = -1;
+    veil.still = true;
     gc.Ground = &ground;
 
     // Over everything placed on the board; the screens are drawn over it. It stands in the

@@ -106,6 +106,8 @@ platform::SceneRenderer& GameAssembly::drawTo(platform::RenderTarget& target) {
         platform::drawCanvases(painter, scene);
         ads->draw(painter);
     });
+    // Under an opaque screen (the lobby) the board is not drawn at all.
+    renderer_->setCover(platform::canvasesCoverScreen);
     engine_->setRenderer(renderer_.get());
     return *renderer_;
 }

@@ -71,7 +71,8 @@ OffscreenTarget::OffscreenTarget(int width, int height, std::string font_path)
         SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_, std::move(font_path));
+    painter_ = std::make_unique<SdlPainter>(renderer_, std::move(font_path),
+                                            static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32));
     painter_->setView({static_cast<float>(width), static_cast<float>(height)}, 1, {});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -36,6 +37,14 @@ class Painter {
     // Drawing is limited to the intersection of every pushed rectangle.
     virtual void pushClip(Rect clip) = 0;
     virtual void popClip() = 0;
+
+    // A picture kept between frames, covering the whole target: drawLayer shows the one kept
+    // under `key` and says whether there was one. When there was not, whatever is drawn
+    // between beginLayer and endLayer is kept under `key`, on `background`, and shown. A
+    // painter that keeps no pictures draws it straight through.
+    virtual bool drawLayer(std::uint64_t /*key*/) { return false; }
+    virtual void beginLayer(std::uint64_t /*key*/, Color /*background*/) {}
+    virtual void endLayer() {}
 };
 
 }  // namespace platform

@@ -10,6 +10,9 @@ class Renderer : public Component {
   public:
     const Material* material = nullptr;
     int sorting_order = 0;
+    // Its picture depends on nothing but its object's pose and its material: the scene
+    // renderer may keep it between frames while those and the camera stay the same.
+    bool still = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/loop/engine.h"
@@ -65,6 +67,54 @@ const std::string* lookName(const Renderer& renderer) {
     return m.main_texture.empty() ? &m.name : &m.main_texture;
 }
 
+// FNV-1a over the bytes of everything a still picture is drawn from.
+class KeyHash {
+  public:
+    template <class T>
+    void add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    }
+    void add(const std::string& text) {
+        for (char c : text) add(c);
+        add(text.size());
+    }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+void addPose(KeyHash& key, const Transform& t) {
+    key.add(t.position());
+    key.add(t.rotation());
+    key.add(t.lossyScale());
+}
+
+// The key of the still pictures drawn first: what they are, where, in what colour, seen
+// through which camera onto how large a picture.
+std::uint64_t stillKey(std::span<const DrawItem> items, const Camera& camera, Vec2 screen) {
+    KeyHash key;
+    key.add(screen);
+    addPose(key, camera.transform());
+    key.add(camera.orthographic);
+    key.add(camera.orthographic_size);
+    key.add(camera.field_of_view);
+    key.add(camera.viewport);
+    for (const DrawItem& item : items) {
+        const Renderer& r = *item.renderer;
+        key.add(&r);
+        addPose(key, r.gameObject().transform());
+        key.add(r.material);
+        if (r.material) {
+            key.add(r.material->color);
+            key.add(*lookName(r));
+        }
+    }
+    return key.value();
+}
+
 }  // namespace
 
 const Camera* findActiveCamera(const Scene& scene) {
@@ -86,19 +136,35 @@ void SceneRenderer::render(Scene& scene) {
 void SceneRenderer::draw(Scene& scene, Painter& painter) const {
     Vec2 screen = painter.size();
     float time = static_cast<float>(scene.engine().time().time());
-    if (const Camera* camera = findActiveCamera(scene)) {
-        for (const DrawItem& item : collect(scene)) {
-            const Renderer& r = *item.renderer;
-            if (auto* line = dynamic_cast<const LineRenderer*>(&r)) {
-                drawLine(painter, *camera, *line);
-                continue;
+    const Camera* camera = findActiveCamera(scene);
+    if (camera && !(cover_ && cover_(scene, screen))) {
+        std::vector<DrawItem> items = collect(scene);
+        auto drawItems = [&](std::span<const DrawItem> some) {
+            for (const DrawItem& item : some) {
+                const Renderer& r = *item.renderer;
+                if (auto* line = dynamic_cast<const LineRenderer*>(&r)) {
+                    drawLine(painter, *camera, *line);
+                    continue;
+                }
+                const std::string* name = lookName(r);
+                const LookPainter* look = name ? looks_.find(*name) : nullptr;
+                if (!look) continue;
+                (*look)(LookContext{painter, camera, screen, r.gameObject(), &r, r.material->color,
+                                    time});
             }
-            const std::string* name = lookName(r);
-            const LookPainter* look = name ? looks_.find(*name) : nullptr;
-            if (!look) continue;
-            (*look)(
-                LookContext{painter, camera, screen, r.gameObject(), &r, r.material->color, time});
+        };
+        size_t still = 0;
+        while (still < items.size() && items[still].renderer->still) ++still;
+        std::span<const DrawItem> kept(items.data(), still);
+        if (still > 0) {
+            std::uint64_t key = stillKey(kept, *camera, screen);
+            if (!painter.drawLayer(key)) {
+                painter.beginLayer(key, kClearColor);
+                drawItems(kept);
+                painter.endLayer();
+            }
         }
+        drawItems(std::span<const DrawItem>(items).subspan(still));
     }
     if (overlay_) overlay_(painter, scene);
 }

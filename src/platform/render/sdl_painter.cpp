@@ -21,12 +21,16 @@ Rect intersect(Rect a, Rect b) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string font_path)
-    : renderer_(renderer), text_(std::make_unique<SdlText>(renderer, std::move(font_path))) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint32_t picture_format)
+    : renderer_(renderer),
+      text_(std::make_unique<SdlText>(renderer, std::move(font_path))),
+      picture_format_(picture_format) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlPainter::~SdlPainter() = default;
+SdlPainter::~SdlPainter() {
+    if (layer_) SDL_DestroyTexture(layer_);
+}
 
 void SdlPainter::setView(Vec2 size, float scale, Vec2 offset) {
     size_ = size;
@@ -62,6 +66,77 @@ void SdlPainter::pushClip(Rect clip) {
 void SdlPainter::popClip() {
     if (!clips_.empty()) clips_.pop_back();
     applyClip();
+}
+
+void SdlPainter::layerSize(int& w, int& h) const {
+    w = static_cast<int>(std::lround(size_.x * scale_));
+    h = static_cast<int>(std::lround(size_.y * scale_));
+}
+
+bool SdlPainter::drawLayer(std::uint64_t key) {
+    int w = 0, h = 0, kept_w = 0, kept_h = 0;
+    layerSize(w, h);
+    if (!layer_kept_ || drawing_layer_ || key != layer_key_ || scale_ != layer_scale_ ||
+        SDL_QueryTexture(layer_, nullptr, nullptr, &kept_w, &kept_h) != 0 || kept_w != w ||
+        kept_h != h)
+        return false;
+    showLayer();
+    return true;
+}
+
+void SdlPainter::beginLayer(std::uint64_t key, Color background) {
+    if (drawing_layer_) return;
+    layer_kept_ = false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+        return;
+    int w = 0, h = 0, kept_w = 0, kept_h = 0;
+    layerSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    if (layer_ && (SDL_QueryTexture(layer_, nullptr, nullptr, &kept_w, &kept_h) != 0 ||
+                   kept_w != w || kept_h != h)) {
+        SDL_DestroyTexture(layer_);
+        layer_ = nullptr;
+    }
+    if (!layer_)
+        layer_ = SDL_CreateTexture(renderer_, picture_format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return;
+    drawing_layer_ = true;
+    layer_key_ = key;
+    layer_scale_ = scale_;
+    // Drawn at the texture's origin, with none of the picture's clips.
+    view_offset_ = offset_;
+    offset_ = {};
+    view_clips_.swap(clips_);
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g),
+                           channel(background.b), channel(background.a));
+    SDL_RenderClear(renderer_);
+    applyClip();
+}
+
+void SdlPainter::endLayer() {
+    if (!drawing_layer_) return;
+    drawing_layer_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    offset_ = view_offset_;
+    clips_.swap(view_clips_);
+    view_clips_.clear();
+    applyClip();
+    layer_kept_ = true;
+    showLayer();
+}
+
+void SdlPainter::showLayer() {
+    int w = 0, h = 0;
+    layerSize(w, h);
+    SDL_Rect dest{static_cast<int>(std::lround(offset_.x)),
+                  static_cast<int>(std::lround(offset_.y)), w, h};
+    // The layer replaces everything under it, background included.
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer_, nullptr, &dest);
 }
 
 void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {

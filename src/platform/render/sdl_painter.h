@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/render/painter.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace platform {
@@ -20,10 +22,12 @@ inline constexpr const char* kDefaultFontPath =
 // with one cached texture per string and size. The painter's picture of `size` pixels is
 // placed on the renderer's output by a scale and an offset, so a window can letterbox it
 // and text stays sharp on high-density screens. Without the font, one log line says so and
-// no text is drawn.
+// no text is drawn. A kept layer is a texture of the picture's size on the output, made in
+// `picture_format` so that copying it back changes no pixel; on a renderer that cannot
+// draw into textures, layers are drawn straight through.
 class SdlPainter final : public Painter {
   public:
-    SdlPainter(SDL_Renderer* renderer, std::string font_path);
+    SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint32_t picture_format);
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
     ~SdlPainter() override;
@@ -40,9 +44,15 @@ class SdlPainter final : public Painter {
     Vec2 measureText(std::string_view text, float pixel_height) override;
     void pushClip(Rect clip) override;
     void popClip() override;
+    bool drawLayer(std::uint64_t key) override;
+    void beginLayer(std::uint64_t key, Color background) override;
+    void endLayer() override;
 
   private:
     void applyClip();
+    // The layer's size in output pixels for the current view.
+    void layerSize(int& w, int& h) const;
+    void showLayer();
 
     SDL_Renderer* renderer_;
     Vec2 size_;
@@ -53,6 +63,14 @@ class SdlPainter final : public Painter {
     std::vector<SDL_Vertex> vertices_;
     bool clipped_out_ = false;
     std::unique_ptr<SdlText> text_;
+    std::uint32_t picture_format_;
+    SDL_Texture* layer_ = nullptr;
+    bool layer_kept_ = false;
+    std::uint64_t layer_key_ = 0;
+    float layer_scale_ = 0;
+    bool drawing_layer_ = false;
+    Vec2 view_offset_;  // the output offset while a layer is drawn
+    std::vector<Rect> view_clips_;
 };
 
 }  // namespace platform

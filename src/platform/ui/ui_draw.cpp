@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/loop/engine.h"
+#include "platform/render/null_painter.h"
 #include "platform/render/painter_shapes.h"
 #include "platform/render/rotated_painter.h"
 #include "platform/scene/game_object.h"
@@ -119,19 +120,23 @@ struct DrawPass {
         DrawPass{turned, sprites, looks, fit, time}.upright(object, node, tint);
     }
 
-    void upright(const GameObject& object, const UiNode& node, Color tint) const {
+    // The widget and its children from `first_child` on; from a later child, the widget's
+    // own pictures lie under that child and are left out.
+    void upright(const GameObject& object, const UiNode& node, Color tint,
+                 size_t first_child = 0) const {
         Rect r = onScreen(node);
         // A long scroll view's rows out of its viewport cost nothing to draw; their children
         // are still visited, as a child may stand out of its parent.
-        if (!clip || mayShowIn(*clip, r)) own(object, node, r, tint);
+        if (first_child == 0 && (!clip || mayShowIn(*clip, r))) own(object, node, r, tint);
         bool clips = object.getComponent<ScrollView>() != nullptr;
         const std::optional<Rect> outer = clip;
         if (clips) {
             painter.pushClip(r);
             clip = outer ? intersection(*outer, r) : r;
         }
-        for (Transform* child : object.transform().children()) {
-            const GameObject& c = child->gameObject();
+        const auto& children = object.transform().children();
+        for (size_t i = first_child; i < children.size(); ++i) {
+            const GameObject& c = children[i]->gameObject();
             if (!c.activeSelf() || c.destroyed()) continue;
             const Button* button = c.getComponent<Button>();
             bool pressed = button && button->pressed();
@@ -142,6 +147,21 @@ struct DrawPass {
             painter.popClip();
             clip = outer;
         }
+    }
+
+    // A plain opaque fill, upright, over the whole picture: nothing drawn before it shows.
+    bool covers(const GameObject& object, const UiNode& node) const {
+        auto* image = object.getComponent<Image>();
+        // A button's picture shrinks and darkens while it is held.
+        if (!image || !image->sprite.empty() || image->color.a < 1 ||
+            object.getComponent<Button>() ||
+            std::abs(std::remainder(object.transform().localEulerAngles().z, 360.0f)) >= 1e-3f)
+            return false;
+        constexpr float kSliver = 0.01f;
+        Rect r = onScreen(node);
+        Vec2 size = painter.size();
+        return r.x <= kSliver && r.y <= kSliver && r.x + r.w >= size.x - kSliver &&
+               r.y + r.h >= size.y - kSliver;
     }
 
     // The widget's own pictures, without its children's.
@@ -159,22 +179,60 @@ struct DrawPass {
     }
 };
 
+UiNode rootNode(const Canvas& canvas) {
+    UiNode node;
+    node.local = {0, 0, canvas.reference_size.x, canvas.reference_size.y};
+    return node;
+}
+
 }  // namespace
 
+std::optional<UiSystem::Cover> UiSystem::topCover(const std::vector<GameObject*>& roots,
+                                                  Vec2 size) const {
+    // Measured on a painter that draws nothing: only its size matters.
+    NullPainter sized(size);
+    std::optional<Cover> top;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        const Canvas& canvas = *roots[i]->getComponent<Canvas>();
+        DrawPass pass{sized, sprites_, looks_, CanvasScale::fit(canvas.reference_size, size), 0};
+        UiNode node = rootNode(canvas);
+        if (pass.covers(*roots[i], node)) top = Cover{i, std::nullopt};
+        const auto& children = roots[i]->transform().children();
+        for (size_t k = 0; k < children.size(); ++k) {
+            const GameObject& c = children[k]->gameObject();
+            if (c.activeSelf() && !c.destroyed() && pass.covers(c, node.child(c)))
+                top = Cover{i, k};
+        }
+    }
+    return top;
+}
+
+bool UiSystem::coversScreen(Vec2 size) const {
+    return topCover(canvases(), size).has_value();
+}
+
 void UiSystem::draw(Painter& painter) const {
-    for (GameObject* root : canvases()) {
-        const Canvas& canvas = *root->getComponent<Canvas>();
+    std::vector<GameObject*> roots = canvases();
+    std::optional<Cover> cover = topCover(roots, painter.size());
+    for (size_t i = cover ? cover->canvas : 0; i < roots.size(); ++i) {
+        const Canvas& canvas = *roots[i]->getComponent<Canvas>();
         DrawPass pass{painter, sprites_, looks_,
                       CanvasScale::fit(canvas.reference_size, painter.size()),
                       static_cast<float>(engine().time().time())};
-        UiNode node;
-        node.local = {0, 0, canvas.reference_size.x, canvas.reference_size.y};
-        pass.object(*root, node, Color{});
+        if (cover && cover->canvas == i && cover->child)
+            pass.upright(*roots[i], rootNode(canvas), Color{}, *cover->child);
+        else
+            pass.object(*roots[i], rootNode(canvas), Color{});
     }
 }
 
 void drawCanvases(Painter& painter, Scene& scene) {
     if (const UiSystem* ui = scene.findObjectOfType<UiSystem>()) ui->draw(painter);
+}
+
+bool canvasesCoverScreen(const Scene& scene, Vec2 size) {
+    const UiSystem* ui = scene.findObjectOfType<UiSystem>();
+    return ui && ui->coversScreen(size);
 }
 
 }  // namespace platform

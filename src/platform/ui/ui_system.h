@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/input/touch.h"
@@ -32,8 +33,12 @@ class UiSystem : public Behaviour {
     const Looks& looks() const { return looks_; }
 
     void fixedUpdate() override;
-    // Every active canvas onto the painter, scaled into its size, in drawing order.
+    // Every active canvas onto the painter, scaled into its size, in drawing order. Whatever
+    // lies under a widget that paints the whole picture opaquely is left out.
     void draw(Painter& painter) const;
+    // Whether the canvases paint every pixel of a picture of `size` opaquely: a plain
+    // opaque fill, a canvas or a canvas's child, covers all of it.
+    bool coversScreen(Vec2 size) const;
 
     // Root objects carrying an active canvas, in drawing order.
     std::vector<GameObject*> canvases() const;
@@ -62,6 +67,13 @@ class UiSystem : public Behaviour {
     void release(Press& press, bool click);
     Vec2 canvasPoint(const GameObject& object, Vec2 touch_position) const;
     void scrollBy(GameObject& view, Vec2 delta) const;
+    // The topmost cover of a picture of `size` among `roots`: the canvas's index and the
+    // index of its child (the canvas itself when `child` is none).
+    struct Cover {
+        size_t canvas = 0;
+        std::optional<size_t> child;
+    };
+    std::optional<Cover> topCover(const std::vector<GameObject*>& roots, Vec2 size) const;
 
     Sprites sprites_;
     Looks looks_;
@@ -70,5 +82,8 @@ class UiSystem : public Behaviour {
 
 // The screens' overlay for the scene renderer: what the scene's UI system draws.
 void drawCanvases(Painter& painter, Scene& scene);
+// Whether the scene's canvases cover a picture of `size` (UiSystem::coversScreen); false
+// without a UI system.
+bool canvasesCoverScreen(const Scene& scene, Vec2 size);
 
 }  // namespace platform

@@ -56,7 +56,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
         *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    window->painter_ = std::make_unique<SdlPainter>(window->renderer_, kDefaultFontPath);
+    window->painter_ = std::make_unique<SdlPainter>(window->renderer_, kDefaultFontPath,
+                                                    SDL_GetWindowPixelFormat(window->window_));
     return window;
 }
 
