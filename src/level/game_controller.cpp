@@ -1,5 +1,7 @@
 #include "level/game_controller.h"
 
+#include <string>
+
 #include "core/common.h"
 #include "core/store_keys.h"
 #include "drive/drawline.h"
@@ -17,6 +19,7 @@
 #include "platform/storage/key_value_store.h"
 #include "platform/tween/tween_service.h"
 #include "screens/control_ui.h"
+#include "screens/themed_pairs.h"
 
 namespace game {
 
@@ -34,19 +37,9 @@ void GameController::start() {
     // The lobby is up from the first frame: its baby must not wait for the cars' delay.
     dressBabyLobby();
     ChangeSkinCar();
-    switch (engine().store().getInt(keys::cur_skin, 0)) {
-        case 16:
-            common::skin_parent = "NEWY";
-            break;
-        case 15:
-            common::skin_parent = "NOEL";
-            break;
-        case 14:
-            common::skin_parent = "HALO";
-            break;
-        default:
-            break;
-    }
+    // A stored themed outfit dresses the parents in its family; any other keeps the marker.
+    if (auto pair = themedPairOfOutfit(engine().store().getInt(keys::cur_skin, 0)))
+        common::skin_parent = std::string(pair->marker);
     changeAllSkinParent();
 }
 
