@@ -64,6 +64,10 @@ std::function<void()> on(Minigame& game, void (Minigame::*operation)()) {
 
 void buildList(Scene& scene, GameObject& root, Minigame& game) {
     Transform& t = root.transform();
+    // The list holds its own backdrop, so hiding it under a map hides all that is painted of it.
+    GameObject& list = fill(scene, "list_item_lobby", t);
+    picture(list, "mg_list_bg", kListBackdrop, true);
+    game.list_item_lobby = &list;
     label(box(scene, "title", t, kTop, {500, 64}, {0, -128}), "FIND THE BABY", 50, palette::ink);
     label(box(scene, "subtitle", t, kTop, {500, 36}, {0, -180}), "Each map needs its baby's outfit",
           24, palette::ink);
@@ -76,8 +80,6 @@ void buildList(Scene& scene, GameObject& root, Minigame& game) {
     coins.addComponent<ShowMoneyText>().lb_money =
         &label(box(scene, "txt_coin", coins.transform(), kCentre, {96, 40}, {18, 0}), "0", 28);
 
-    GameObject& list = fill(scene, "list_item_lobby", t);
-    game.list_item_lobby = &list;
     const auto& maps = minigameMaps();
     for (size_t i = 0; i < maps.size(); ++i) {
         const int id = static_cast<int>(i);
@@ -190,7 +192,6 @@ GameObject& buildMinigame(Scene& scene, Transform& canvas, platform::UiSystem& s
     addGuideLook(system.looks());
     GameObject& root = fill(scene, "UI_minigame", canvas);
     root.setActive(false);
-    picture(root, "mg_list_bg", kListBackdrop, true);
     auto& game = root.addComponent<Minigame>();
     game.sf_item = "mg_item";
     game.sf_item_can = "mg_item_done";
