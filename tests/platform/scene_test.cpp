@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,48 @@ TEST(SceneLifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisableWithTheirPar
     engine.runFrame(0.02);
     parent.setActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"c.onDisable", "c.onEnable"}));
+}
+
+// Whether an object is active is remembered between questions; every switch and every new
+// parent anywhere above it must still show at once, in the answer and in the frame passes.
+TEST(SceneLifecycle, ActivityFollowsEverySwitchAndNewParentAbove) {
+    Engine engine;
+    GameObject& root = engine.scene().createObject("root");
+    GameObject& mid = engine.scene().createObject("mid", &root.transform());
+    GameObject& leaf = engine.scene().createObject("leaf", &mid.transform());
+    GameObject& other = engine.scene().createObject("other");
+    std::vector<std::string> calls;
+    addRecorder(leaf, calls, "leaf");
+    engine.runFrame(0.02);
+    auto walked = [&] {
+        for (const platform::Transform* t = &leaf.transform(); t; t = t->parent())
+            if (!t->gameObject().activeSelf()) return false;
+        return true;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"root off", [&] { root.setActive(false); }},
+        {"moved under an active object", [&] { mid.transform().setParent(&other.transform()); }},
+        {"that object off", [&] { other.setActive(false); }},
+        {"back under the inactive root", [&] { mid.transform().setParent(&root.transform()); }},
+        {"root on", [&] { root.setActive(true); }},
+        {"mid off", [&] { mid.setActive(false); }},
+        {"leaf to the top", [&] { leaf.transform().setParent(nullptr); }},
+        {"leaf under mid again", [&] { leaf.transform().setParent(&mid.transform()); }},
+        {"mid on", [&] { mid.setActive(true); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        EXPECT_TRUE(leaf.activeInHierarchy() == walked());
+        s.change();
+        EXPECT_EQ(leaf.activeInHierarchy(), walked());
+        calls.clear();
+        engine.runFrame(0.02);
+        const bool updated = std::find(calls.begin(), calls.end(), "leaf.update") != calls.end();
+        EXPECT_EQ(updated, walked());
+    }
 }
 
 TEST(SceneLifecycle, DestroyedObjectsStayChildrenUntilTheEndOfTheFrame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,25 +56,43 @@ class Component {
 
 // A component with the engine lifecycle: awake, enable/disable, start, the per-frame and
 // per-physics-step calls, contact callbacks and waiting routines.
+//
+// Most behaviours override a few of the per-frame calls and contact callbacks. The base
+// versions of those do nothing but note that they were not overridden, so that the frame
+// passes and the physics stop calling them; an override must not call them.
 class Behaviour : public Component {
   public:
     ~Behaviour() override;
 
+    enum Hook : std::uint16_t {
+        kFixedUpdate = 1 << 0,
+        kUpdate = 1 << 1,
+        kLateUpdate = 1 << 2,
+        kCollisionEnter = 1 << 3,
+        kCollisionStay = 1 << 4,
+        kCollisionExit = 1 << 5,
+        kTriggerEnter = 1 << 6,
+        kTriggerStay = 1 << 7,
+        kTriggerExit = 1 << 8,
+    };
+    // False once the base version of `hook` has run: this behaviour does not override it.
+    bool hears(Hook hook) const { return (unheard_ & hook) == 0; }
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void fixedUpdate() { unheard_ |= kFixedUpdate; }
+    virtual void update() { unheard_ |= kUpdate; }
+    virtual void lateUpdate() { unheard_ |= kLateUpdate; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-    virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
-    virtual void onCollisionExit(const Collision&) {}
-    virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
-    virtual void onTriggerExit(Collider&) {}
+    virtual void onCollisionEnter(const Collision&) { unheard_ |= kCollisionEnter; }
+    virtual void onCollisionStay(const Collision&) { unheard_ |= kCollisionStay; }
+    virtual void onCollisionExit(const Collision&) { unheard_ |= kCollisionExit; }
+    virtual void onTriggerEnter(Collider&) { unheard_ |= kTriggerEnter; }
+    virtual void onTriggerStay(Collider&) { unheard_ |= kTriggerStay; }
+    virtual void onTriggerExit(Collider&) { unheard_ |= kTriggerExit; }
 
     // Runs the routine at once up to its first wait; it then belongs to this behaviour's
     // object and stops when the object is deactivated or destroyed. Starting a routine on an
@@ -86,6 +105,7 @@ class Behaviour : public Component {
     friend class Scene;
     void onEnabledChanged() override;
 
+    std::uint16_t unheard_ = 0;  // Hook bits
     bool awoken_ = false;
     bool started_ = false;
     bool enable_called_ = false;  // onEnable seen without a matching onDisable

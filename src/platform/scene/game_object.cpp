@@ -11,15 +11,26 @@ GameObject::GameObject(Scene& scene, std::string name)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_self_) return false;
-    return true;
+    // Asked for every behaviour in every pass: the answer holds until an object anywhere in
+    // the scene is switched or moved to another parent.
+    if (active_known_at_ == scene_.hierarchy_changes_) return active_in_hierarchy_;
+    bool active = true;
+    for (const Transform* t = &transform_; t && active; t = t->parent())
+        active = t->gameObject().active_self_;
+    active_known_at_ = scene_.hierarchy_changes_;
+    active_in_hierarchy_ = active;
+    return active;
+}
+
+void GameObject::hierarchyChanged() {
+    ++scene_.hierarchy_changes_;
 }
 
 void GameObject::setActive(bool active) {
     if (active_self_ == active) return;
     bool was_active = activeInHierarchy();
     active_self_ = active;
+    hierarchyChanged();
     onHierarchyActiveChanged(was_active);
 }
 

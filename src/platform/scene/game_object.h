@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ class GameObject {
     }
 
     void attach(std::unique_ptr<Component> component);
+    // Every cached activeInHierarchy answer in the scene is stale.
+    void hierarchyChanged();
     // Runs enable/disable transitions below this object after its hierarchy activity may
     // have changed from `was_active`.
     void onHierarchyActiveChanged(bool was_active);
@@ -112,6 +115,8 @@ class GameObject {
     int layer_ = 0;
     bool active_self_ = true;
     bool destroyed_ = false;
+    mutable bool active_in_hierarchy_ = true;
+    mutable std::uint64_t active_known_at_ = ~std::uint64_t{0};  // Scene::hierarchy_changes_
     std::shared_ptr<const void> alive_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -109,36 +109,42 @@ std::vector<GameObject*> Scene::roots() const {
 }
 
 template <class F>
-void Scene::forEachLive(F&& fn, bool started_only) {
+void Scene::forEachLive(Behaviour::Hook hook, F&& fn) {
     // Behaviours created during this pass wait for the next one.
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || (started_only && !b->started_) || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->started_ || !b->hears(hook) || !b->isActiveAndEnabled()) continue;
         fn(*b);
     }
 }
 
 void Scene::runStarts() {
     // Starts may create behaviours that also start this frame, so the size is re-read.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    bool any = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (!b || b->started_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        any = true;
         call(*b, "start", [b] { b->start(); });
     }
+    if (any) std::erase_if(unstarted_, [](const Behaviour* b) { return !b || b->started_; });
 }
 
 void Scene::runFixedUpdate() {
-    forEachLive([this](Behaviour& b) { call(b, "fixedUpdate", [&b] { b.fixedUpdate(); }); }, true);
+    forEachLive(Behaviour::kFixedUpdate,
+                [this](Behaviour& b) { call(b, "fixedUpdate", [&b] { b.fixedUpdate(); }); });
 }
 
 void Scene::runUpdate() {
-    forEachLive([this](Behaviour& b) { call(b, "update", [&b] { b.update(); }); }, true);
+    forEachLive(Behaviour::kUpdate,
+                [this](Behaviour& b) { call(b, "update", [&b] { b.update(); }); });
 }
 
 void Scene::runLateUpdate() {
-    forEachLive([this](Behaviour& b) { call(b, "lateUpdate", [&b] { b.lateUpdate(); }); }, true);
+    forEachLive(Behaviour::kLateUpdate,
+                [this](Behaviour& b) { call(b, "lateUpdate", [&b] { b.lateUpdate(); }); });
 }
 
 void Scene::removeDestroyed() {
@@ -160,14 +166,12 @@ void Scene::removeDestroyed() {
     }
     for (auto& o : objects_) {
         if (!o->destroyed_) continue;
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                std::replace(behaviours_.begin(), behaviours_.end(), b,
-                             static_cast<Behaviour*>(nullptr));
         Transform* parent = o->transform().parent();
         if (parent && !parent->gameObject().destroyed_) o->transform().detachFromParent();
     }
-    std::erase(behaviours_, nullptr);
+    auto leaving = [](const Behaviour* b) { return !b || b->gameObject().destroyed_; };
+    std::erase_if(behaviours_, leaving);
+    std::erase_if(unstarted_, leaving);
     // Children are released before their parents' transforms go away: erase in two passes.
     std::vector<std::unique_ptr<GameObject>> doomed;
     std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {
@@ -176,6 +180,7 @@ void Scene::removeDestroyed() {
         return true;
     });
     for (auto& o : doomed) o->transform().children_.clear();
+    ++hierarchy_changes_;
     doomed.clear();
 }
 

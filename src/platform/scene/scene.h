@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,20 +78,27 @@ class Scene {
     friend class Behaviour;
 
     bool constructing() const { return constructing_ > 0; }
-    void registerBehaviour(Behaviour* b) { behaviours_.push_back(b); }
+    void registerBehaviour(Behaviour* b) {
+        behaviours_.push_back(b);
+        unstarted_.push_back(b);
+    }
     // Awake (once) and OnEnable for a behaviour whose object has become active; deferred
     // while a construction is under way.
     void wake(Behaviour& behaviour);
     void wakePending();
+    // Runs `call` on every started, active and enabled behaviour that overrides `hook`.
     template <class F>
-    void forEachLive(F&& call, bool started_only);
+    void forEachLive(Behaviour::Hook hook, F&& call);
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> unstarted_;  // in creation order, like behaviours_
     std::vector<GameObject*> pending_wake_;
     int constructing_ = 0;
     bool has_destroyed_ = false;
+    // Counts switches and parent changes of objects, for GameObject::activeInHierarchy.
+    std::uint64_t hierarchy_changes_ = 0;
 };
 
 }  // namespace platform

@@ -76,6 +76,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    owner_.hierarchyChanged();
 }
 
 void Transform::setParent(Transform* parent, bool world_position_stays) {
@@ -88,6 +89,7 @@ void Transform::setParent(Transform* parent, bool world_position_stays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        owner_.hierarchyChanged();
     }
     if (world_position_stays) {
         setPosition(world_pos);
