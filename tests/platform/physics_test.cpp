@@ -253,6 +253,43 @@ INSTANTIATE_TEST_SUITE_P(
                       DriveCase{"KinematicAndStaticWall", Body::kKinematic, Body::kNone, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Remembers the contact points of every stay it hears.
+struct StayLog : Behaviour {
+    std::vector<std::vector<platform::ContactPoint>> stays;
+    void onCollisionStay(const Collision& c) override { stays.push_back(c.contacts); }
+};
+
+// Bodies left still sleep after a couple of steps; their contacts must go on exactly as if
+// they were tested again each step, and follow the moment one of them moves.
+TEST_F(PhysicsTest, StillBodiesKeepReportingTheirContactsAndWakeWhenMoved) {
+    GameObject& wall = box("wall", {0, 0.5f, 0}, Body::kKinematic);
+    GameObject& hedge = box("hedge", {0.99f, 0.5f, 0});
+    auto& log = wall.addComponent<StayLog>();
+    engine.runFrames(3);
+    const size_t settled = log.stays.size();
+    ASSERT_GT(settled, 0u);
+    engine.runFrames(60, 0.02);
+    // One stay a step, every one with the points of the first.
+    EXPECT_EQ(log.stays.size(), settled + 60);
+    for (size_t i = settled; i < log.stays.size(); ++i) {
+        ASSERT_EQ(log.stays[i].size(), log.stays[settled - 1].size()) << i;
+        for (size_t k = 0; k < log.stays[i].size(); ++k) {
+            expectNear(log.stays[i][k].point, log.stays[settled - 1][k].point, 0);
+            expectNear(log.stays[i][k].normal, log.stays[settled - 1][k].normal, 0);
+            EXPECT_EQ(log.stays[i][k].separation, log.stays[settled - 1][k].separation);
+        }
+    }
+    // Pressed further in, the overlap is seen at once.
+    const float before = log.stays.back().front().separation;
+    hedge.transform().setPosition({0.9f, 0.5f, 0});
+    engine.runFrames(2);
+    EXPECT_LT(log.stays.back().front().separation, before - 0.05f);
+    // A dynamic box dropped onto the sleeping wall lands on it and stays there.
+    GameObject& crate = box("crate", {0, 1.6f, 0}, Body::kDynamic, {0.5f, 0.5f, 0.5f});
+    engine.runFrames(120);
+    EXPECT_NEAR(crate.transform().position().y, 1.25f, 0.05f);
+}
+
 TEST_F(PhysicsTest, TwoStaticCollidersNeverReportEachOther) {
     Heard log;
     box("a", {0, 0, 0}).addComponent<ContactLog>(log);

@@ -32,8 +32,9 @@ bool isPrimaryCollider(const PhysicsWorld::Impl& impl, const PhysicsEntry& entry
     // Only one collider can carry an object's dynamics, preferably a solid one; the others
     // follow its transform.
     BoxCollider* primary = nullptr;
-    for (BoxCollider* box : entry.collider->gameObject().getComponents<BoxCollider>()) {
-        if (!impl.entryOf(box)) continue;
+    for (const auto& component : entry.collider->gameObject().components()) {
+        auto* box = dynamic_cast<BoxCollider*>(component.get());
+        if (!box || !impl.entryOf(box)) continue;
         if (!box->is_trigger) return box == entry.collider;
         if (!primary) primary = box;
     }
@@ -83,6 +84,7 @@ void PhysicsEntry::rebuild(PhysicsWorld::Impl& impl, const BodyShape& wanted,
     impl.world.addRigidBody(bt_body.get());
     // Sleeping bodies would miss teleports and pairs between kinematic bodies.
     bt_body->forceActivationState(DISABLE_DEACTIVATION);
+    steps_still = 0;
     if (dynamic) {
         bt_body->setLinearVelocity(toBt(body->velocity_));
         bt_body->setAngularVelocity(toBt(body->angular_velocity_));
@@ -129,7 +131,23 @@ void PhysicsEntry::sync(PhysicsWorld::Impl& impl, Vec3 gravity, float dt) {
     previous_position = position;
 
     if (shape.kind != BodyKind::kDynamic) {
-        bt_body->setWorldTransform(pose);
+        // A body left where it was for two steps running sleeps: Bullet then skips its pairs
+        // with other sleepers (walls against walls and the ground), whose contacts stay those
+        // it found with these very poses, and its velocity stays the one it measured for a
+        // step without motion. It wakes the moment it is moved.
+        const bool still = pose_known && position == known_position && rotation == known_rotation;
+        steps_still = still ? steps_still + 1 : 0;
+        if (steps_still < 2) {
+            if (bt_body->getActivationState() != DISABLE_DEACTIVATION)
+                bt_body->forceActivationState(DISABLE_DEACTIVATION);
+            bt_body->setWorldTransform(pose);
+        } else if (bt_body->getActivationState() != ISLAND_SLEEPING) {
+            // Bullet wakes kinematic bodies after each step; this one sleeps on.
+            bt_body->forceActivationState(ISLAND_SLEEPING);
+        }
+        known_position = position;
+        known_rotation = rotation;
+        pose_known = true;
         step_velocity = moved;
         if (body) body->velocity_set_ = false;
         return;

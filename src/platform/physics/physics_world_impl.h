@@ -61,6 +61,8 @@ struct PhysicsEntry {
     bool pose_known = false;
     Vec3 known_position;
     Quat known_rotation;
+    // For a static or kinematic body: the steps in a row it was found where it was.
+    int steps_still = 0;
     // For relative velocities: position at the previous step and the velocity at step start.
     Vec3 previous_position;
     Vec3 step_velocity;
@@ -82,8 +84,22 @@ struct PhysicsEvent {
     bool trigger = false;
     Collider* self = nullptr;
     Collider* other = nullptr;
-    std::vector<ContactPoint> contacts;
+    // The contact points in the step's pool, as seen by the first collider of the pair;
+    // `flipped` turns their normals for the second one.
+    std::uint32_t first_contact = 0;
+    std::uint32_t contact_count = 0;
+    bool flipped = false;
     Vec3 relative_velocity;
+};
+
+// A pair touching in this step, its contact points in the step's pool.
+struct ShapeTouch {
+    std::pair<std::uint64_t, std::uint64_t> key;  // entry ids, lower first
+    PhysicsEntry* a = nullptr;
+    PhysicsEntry* b = nullptr;
+    bool trigger = false;
+    std::uint32_t first_contact = 0;
+    std::uint32_t contact_count = 0;
 };
 
 // A touching pair, keyed by the entry ids (lower first).
@@ -126,6 +142,10 @@ struct PhysicsWorld::Impl {
 
     std::vector<PhysicsEvent> events;
     bool dispatching = false;
+    // Reused from step to step, so that a step allocates nothing once they have grown.
+    std::vector<ShapeTouch> touches;
+    std::vector<ContactPoint> contact_pool;
+    Collision delivered;
 };
 
 inline PhysicsEntry* entryOf(const btCollisionObject* object) {
