@@ -36,6 +36,7 @@
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_system.h"
 #include "scene/game_scene.h"
+#include "scene/layers.h"
 #include "scene/looks/looks.h"
 
 namespace {
@@ -161,14 +162,19 @@ void collectColliders(platform::Transform& t, std::vector<platform::BoxCollider*
 // board is built again (untimed) and the drive starts over.
 void BM_BusiestLevelFrame(benchmark::State& state) {
     BusyGame game;
+    std::uint64_t allocations = 0;  // in the timed frames only, not in the rebuilds
     for (auto _ : state) {
         if (game.carsDriving() == 0) {
             state.PauseTiming();
             game.restart();
             state.ResumeTiming();
         }
+        const std::uint64_t before = bench::allocations();
         game.engine.runFrame(0.02);
+        allocations += bench::allocations() - before;
     }
+    state.counters["allocations"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["mode"] = game.level.mode;
     state.counters["record"] = game.level.index;
     state.counters["placed"] = game.level.placed;
@@ -176,15 +182,34 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestLevelFrame)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
 
+struct Track {
+    btVector3 half;
+    bool trigger = false;
+    // Drives or is pushed about: a car or a dynamic body.
+    bool mover = false;
+    // The ground, the drawing surface and the board plane are only ever asked about.
+    bool query_only = false;
+    std::vector<btTransform> poses;
+};
+
+// The pairs the game must test however it is built: whatever moves by itself or is pushed
+// against everything solid or reporting on the board (walls, boxes, vehicles, pickups,
+// finishes, other cars). Bullet's default filter would drop every pair of two kinematic
+// bodies, cars included, and so test nothing at all.
+struct GamePairs : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        auto* ta = static_cast<const Track*>(
+            static_cast<const btCollisionObject*>(a->m_clientObject)->getUserPointer());
+        auto* tb = static_cast<const Track*>(
+            static_cast<const btCollisionObject*>(b->m_clientObject)->getUserPointer());
+        return ta && tb && (ta->mover || tb->mover) && !ta->query_only && !tb->query_only;
+    }
+};
+
 // The same bodies alone: one drive of the busiest level is recorded, every collider's box
 // and its pose in each frame, and replayed in a bare Bullet world that moves each box along
-// its recorded path and steps once a frame.
+// its recorded path and steps once a frame, testing the pairs the game needs.
 void BM_BusiestLevelBareBullet(benchmark::State& state) {
-    struct Track {
-        btVector3 half;
-        bool trigger = false;
-        std::vector<btTransform> poses;
-    };
     std::vector<Track> tracks;
     {
         BusyGame game;
@@ -193,11 +218,16 @@ void BM_BusiestLevelBareBullet(benchmark::State& state) {
             collectColliders(root->transform(), boxes);
         for (auto* box : boxes) {
             platform::Vec3 s = box->gameObject().transform().lossyScale();
-            tracks.push_back({btVector3(std::abs(box->size.x * s.x), std::abs(box->size.y * s.y),
-                                        std::abs(box->size.z * s.z)) *
-                                  0.5f,
-                              box->is_trigger,
-                              {}});
+            const int layer = box->gameObject().layer();
+            const auto* body = box->attachedRigidbody();
+            tracks.push_back(
+                {btVector3(std::abs(box->size.x * s.x), std::abs(box->size.y * s.y),
+                           std::abs(box->size.z * s.z)) *
+                     0.5f,
+                 box->is_trigger,
+                 layer == game::scene::kCarLayer || (body && !body->is_kinematic),
+                 layer == game::scene::kGroundLayer || layer == game::scene::kBoardLayer,
+                 {}});
         }
         while (game.carsDriving() > 0) {
             for (size_t i = 0; i < boxes.size(); ++i) {
@@ -216,6 +246,8 @@ void BM_BusiestLevelBareBullet(benchmark::State& state) {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+    GamePairs pairs;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairs);
     std::vector<std::unique_ptr<btBoxShape>> shapes;
     std::vector<std::unique_ptr<btDefaultMotionState>> motions;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
@@ -229,6 +261,7 @@ void BM_BusiestLevelBareBullet(benchmark::State& state) {
         if (track.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         body->setCollisionFlags(flags);
         body->setActivationState(DISABLE_DEACTIVATION);
+        body->setUserPointer(const_cast<Track*>(&track));
         world.addRigidBody(body.get());
         bodies.push_back(std::move(body));
     }
