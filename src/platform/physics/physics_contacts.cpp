@@ -56,7 +56,7 @@ void deliver(PhysicsWorld::Impl& impl, Scene& scene, const PhysicsEvent& e) {
     const Behaviour::Hook hook = hookOf(e);
     const size_t count = self.components().size();
     auto receiver = [&](size_t i) -> Behaviour* {
-        auto* b = dynamic_cast<Behaviour*>(self.components()[i].get());
+        Behaviour* b = self.components()[i]->asBehaviour();
         return b && b->hears(hook) ? b : nullptr;
     };
     size_t first = 0;

@@ -12,6 +12,7 @@ class Engine;
 class GameObject;
 class Scene;
 class Transform;
+class Behaviour;
 class Collider;
 class Routine;
 struct Collision;
@@ -37,6 +38,8 @@ class Component {
 
     template <class T>
     T* getComponent() const;
+    // This component as a Behaviour, or null: cheaper than a dynamic_cast on every contact.
+    Behaviour* asBehaviour() const { return as_behaviour_; }
 
     // A reference that turns null when this component's object is destroyed.
     template <class T>
@@ -47,6 +50,7 @@ class Component {
     virtual void onEnabledChanged() {}
 
     GameObject* game_object_ = nullptr;
+    Behaviour* as_behaviour_ = nullptr;
 
   private:
     friend class GameObject;
@@ -62,6 +66,7 @@ class Component {
 // passes and the physics stop calling them; an override must not call them.
 class Behaviour : public Component {
   public:
+    Behaviour() { as_behaviour_ = this; }
     ~Behaviour() override;
 
     enum Hook : std::uint16_t {
