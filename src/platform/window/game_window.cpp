@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/log/log.h"
+#include "platform/render/painter_shapes.h"
 #include "platform/window/letterbox.h"
 
 namespace platform {
@@ -20,7 +23,37 @@ bool invisibleDriver(const char* driver) {
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
+// Whether the renderer draws through an OpenGL that rasterizes on the processor (Mesa's
+// llvmpipe, softpipe, swrast): there SDL's own software renderer is cheaper, as it keeps the
+// picture between frames.
+bool softwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") ||
+           std::strstr(text, "swrast") || std::strstr(text, "Software Rasterizer");
+}
+
 }  // namespace
+
+int GameWindow::watchEvents(void* window, SDL_Event* event) {
+    auto* self = static_cast<GameWindow*>(window);
+    if (event->type == SDL_WINDOWEVENT &&
+        event->window.windowID == SDL_GetWindowID(self->window_) &&
+        (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+         event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event->window.event == SDL_WINDOWEVENT_SHOWN ||
+         event->window.event == SDL_WINDOWEVENT_RESTORED))
+        self->redraw_all_ = true;
+    return 1;
+}
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std::string* error) {
     // A finger is its own touch and a mouse its own; neither should also pose as the other.
@@ -46,6 +79,14 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
         return nullptr;
     }
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (window->renderer_ && softwareOpenGl(window->renderer_)) {
+        log::info("OpenGL rasterizes in software; drawing with SDL's software renderer");
+        SDL_DestroyRenderer(window->renderer_);
+        // SDL would otherwise show the software picture through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+        window->software_ = true;
+    }
     if (!window->renderer_) {
         log::info(std::string("no accelerated renderer (") + SDL_GetError() +
                   "); drawing in software");
@@ -58,10 +99,16 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std
     }
     window->painter_ = std::make_unique<SdlPainter>(window->renderer_, kDefaultFontPath,
                                                     SDL_GetWindowPixelFormat(window->window_));
+    window->frame_ = std::make_unique<FrameRecord>(*window->painter_);
+    window->last_ = std::make_unique<FrameRecord>(*window->painter_);
+    SDL_AddEventWatch(&GameWindow::watchEvents, window.get());
     return window;
 }
 
 GameWindow::~GameWindow() {
+    if (frame_) SDL_DelEventWatch(&GameWindow::watchEvents, this);
+    frame_.reset();
+    last_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -69,26 +116,56 @@ GameWindow::~GameWindow() {
 }
 
 Painter& GameWindow::beginFrame(Color clear) {
+    clear_ = clear;
+    frame_->clear(settings_.picture);
+    return *frame_;
+}
+
+void GameWindow::present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Vec2 output{static_cast<float>(w), static_cast<float>(h)};
     Letterbox box = Letterbox::fit(output, settings_.picture);
-
+    // Only the software renderer's window keeps its picture, and only a picture placed pixel
+    // for pixel can be mended in places without seams.
+    bool in_place = software_ && box.scale == 1 && box.offset.x == std::floor(box.offset.x) &&
+                    box.offset.y == std::floor(box.offset.y);
+    bool all = !in_place || redraw_all_.exchange(false) || !has_last_ ||
+               output.x != last_output_.x || output.y != last_output_.y;
+    std::vector<Rect> areas{{0, 0, settings_.picture.x, settings_.picture.y}};
+    if (!all) {
+        areas = FrameRecord::changed(*last_, *frame_);
+        if (areas.empty()) {
+            // The window shows this very frame already.
+            std::swap(frame_, last_);
+            return;
+        }
+        // Whole pixels, so that each is cleared and drawn again entirely or not at all.
+        for (Rect& a : areas) {
+            Rect r{std::floor(a.x), std::floor(a.y), 0, 0};
+            r.w = std::ceil(a.x + a.w) - r.x;
+            r.h = std::ceil(a.y + a.h) - r.y;
+            a = r;
+        }
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // The bars: a darker shade of the same mat.
-    SDL_SetRenderDrawColor(renderer_, byte(clear.r * 0.35f), byte(clear.g * 0.35f),
-                           byte(clear.b * 0.35f), 255);
-    SDL_RenderClear(renderer_);
+    if (all) {
+        // The bars: a darker shade of the same mat.
+        SDL_SetRenderDrawColor(renderer_, byte(clear_.r * 0.35f), byte(clear_.g * 0.35f),
+                               byte(clear_.b * 0.35f), 255);
+        SDL_RenderClear(renderer_);
+    }
     painter_->setView(settings_.picture, box.scale, box.offset);
-    Rect picture = painter_->outputRect();
-    SDL_FRect area{picture.x, picture.y, picture.w, picture.h};
-    SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), 255);
-    SDL_RenderFillRectF(renderer_, &area);
-    return *painter_;
-}
-
-void GameWindow::present() {
+    for (Rect area : areas) {
+        painter_->pushClip(area);
+        fillRect(*painter_, area, {clear_.r, clear_.g, clear_.b, 1});
+        painter_->popClip();
+        frame_->replay(*painter_, area);
+    }
     SDL_RenderPresent(renderer_);
+    std::swap(frame_, last_);
+    has_last_ = true;
+    last_output_ = output;
 }
 
 }  // namespace platform
