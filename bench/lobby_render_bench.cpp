@@ -16,7 +16,7 @@
 
 namespace {
 
-void BM_OffscreenRenderLobby(benchmark::State& state) {
+void BM_OffscreenRenderIdleLobby(benchmark::State& state) {
     platform::log::setEcho(false);
     std::string error;
     auto texts = game::readLevelFiles(game::defaultLevelDirectory(), &error);
@@ -37,6 +37,6 @@ void BM_OffscreenRenderLobby(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(count.triangles());
     state.counters["texts"] = static_cast<double>(count.texts());
 }
-BENCHMARK(BM_OffscreenRenderLobby)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OffscreenRenderIdleLobby)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
