@@ -158,7 +158,13 @@ Routine GameController::waitShowNothanks() {
 
 Routine GameController::waitOpenChest() {
     co_await WaitSeconds(2);
-    chest_due_ = false;
+    // A gift offered by the same win is seen first: opening the chest under it would leave one
+    // panel covering the other.
+    co_await WaitUntil([] {
+        const Control_UI* ui = Control_UI::Instance;
+        return !ui || !ui->popup_FreeCar || !ui->popup_FreeCar->activeSelf();
+    });
+        chest_due_ = false;
     if (Control_UI::Instance) Control_UI::Instance->OpenChest(true);
 }
 

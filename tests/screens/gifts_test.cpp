@@ -163,6 +163,28 @@ TEST_F(GiftGame, ClosingThePanelWhileThePrizeIsInTheAirStillGrantsIt) {
     EXPECT_EQ(store_->getInt(keys::cur_skin, -1), 1);
 }
 
+// The same win may offer a gift and open a chest: the gift comes first and the chest waits
+// for it to be closed, so neither panel covers the other.
+TEST_F(GiftGame, AChestWonWithAGiftOpensOnceTheGiftPanelIsClosed) {
+    store_->setInt(keys::cur_level, 4);
+    launchAttempt();
+    ASSERT_TRUE(adsReady());
+    ASSERT_TRUE(startMode(0));
+    game_.level->count_key = 2;
+    ASSERT_TRUE(winByDriving());
+    game_.controller->earnKeyInLevel = true;  // the third key, picked up on the way
+    ASSERT_TRUE(engine_->runUntil([&] { return shown(panel()); }, 200));
+    GameObject* chest = game_.ui->popup_Chest;
+    engine_->runFrames(4 * 60);  // past the chest's two seconds and the tap-to-close's three
+    EXPECT_FALSE(shown(chest));
+    ASSERT_TRUE(shown(&part("btn_tap_close")));
+
+    tap(part("btn_tap_close"));
+    EXPECT_FALSE(shown(panel()));
+    EXPECT_TRUE(engine_->runUntil([&] { return shown(chest); }, 10));
+    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 0);
+}
+
 struct AdCase {
     const char* name;
     platform::ScriptedShow::Outcome outcome;
