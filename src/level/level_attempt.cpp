@@ -16,6 +16,7 @@
 #include "platform/storage/key_value_store.h"
 #include "screens/control_item_oepn.h"
 #include "screens/control_shop.h"
+#include "screens/control_spin.h"
 #include "screens/control_ui.h"
 #include "screens/minigame.h"
 #include "screens/sound_manager.h"
@@ -164,7 +165,7 @@ Routine GameController::waitOpenChest() {
         const Control_UI* ui = Control_UI::Instance;
         return !ui || !ui->popup_FreeCar || !ui->popup_FreeCar->activeSelf();
     });
-        chest_due_ = false;
+    chest_due_ = false;
     if (Control_UI::Instance) Control_UI::Instance->OpenChest(true);
 }
 
@@ -251,6 +252,22 @@ void GameController::LeaveLevel() {
 
 bool GameController::PressBack() {
     if (Control_shop* shop = Control_shop::Instance; shop && shop->PressBack()) return false;
+    // The minigame stands in place of the lobby: back returns to the lobby, not under it.
+    if (Minigame* minigame = Minigame::Instants;
+        minigame && minigame->NewModeMini && minigame->NewModeMini->activeInHierarchy()) {
+        minigame->CloseMinigame();
+        return false;
+    }
+    if (Control_spin* spin = Control_spin::Instant;
+        spin && spin->gameObject().activeInHierarchy()) {
+        spin->CloseSpin();
+        return false;
+    }
+    // The gift and chest panels pay only through their own buttons, so back leaves them up
+    // rather than leaving the level or quitting under them.
+    if (const Control_UI* ui = Control_UI::Instance)
+        for (const GameObject* panel : {ui->popup_FreeCar, ui->popup_Chest})
+            if (panel && panel->activeInHierarchy()) return false;
     if (UI_lobby && UI_lobby->activeSelf()) return true;
     LeaveLevel();
     return false;
