@@ -6,6 +6,7 @@
 
 #include "board_report.h"
 #include "headless_game.h"
+#include "icon.h"
 #include "level/game_controller.h"
 #include "minigame_visit.h"
 #include "number_options.h"
@@ -70,6 +71,7 @@ int tapMinigame(const app::GameOptions& options, app::MinigameVisit visit, const
 int main(int argc, char** argv) {
     CLI::App cli{"Toy Trails: draw each toy car's route to its baby."};
     cli.require_subcommand(0, 1);
+    cli.set_version_flag("--version", "toytrails " TOYTRAILS_VERSION);
     app::GameOptions options;
     std::string store_flag;
     bool write_store = false;
@@ -233,7 +235,15 @@ int main(int argc, char** argv) {
         ->add_option("--workers", validate_workers, "levels played at once (default: one per core)")
         ->check(CLI::PositiveNumber);
 
+    std::string icon_out;
+    int icon_side = 256;
+    auto* icon = cli.add_subcommand("icon", "draw the game's icon into a PNG file");
+    icon->add_option("--out", icon_out, "the PNG file to write")->required();
+    icon->add_option("--size", icon_side, "side of the square icon in pixels (default 256)")
+        ->transform(app::decimalInteger(1, app::kMaxIconSide));
+
     CLI11_PARSE(cli, argc, argv);
+    if (*icon) return app::writeIcon(icon_out, icon_side);
     // The tools keep their events in memory unless told otherwise; the game keeps a record.
     options.analytics_path = analytics_flag.empty() ? ":memory:" : analytics_flag;
 

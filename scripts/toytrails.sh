@@ -7,6 +7,9 @@
 #                               fuzz every harness for its share of SECONDS (600), three
 #                               at a time, past any crash; new inputs and crashes go to
 #                               build/fuzz/long
+#   scripts/toytrails.sh package
+#                               install what is missing, build the release preset and
+#                               write its Debian package build/release/toytrails_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -87,8 +90,13 @@ case "${1:-}" in
     done
     exit "$failed"
     ;;
+  package)
+    install_missing
+    build release
+    cpack --config build/release/CPackConfig.cmake -B build/release
+    ;;
   *)
-    echo "usage: $0 play|test|fuzz [SECONDS]" >&2
+    echo "usage: $0 play|test|fuzz [SECONDS]|package" >&2
     exit 2
     ;;
 esac

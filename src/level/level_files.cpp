@@ -1,7 +1,9 @@
 #include "level/level_files.h"
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/file/executable_path.h"
 #include "platform/file/read_file.h"
 #include "platform/json/record_reader.h"
 
@@ -32,6 +34,14 @@ bool checkShape(const std::string& text, const std::string& path, std::string* e
 
 std::string defaultLevelDirectory() {
     if (const char* dir = std::getenv("TOYTRAILS_DATA"); dir && *dir) return dir;
+    // An installed game keeps its levels at a fixed place beside its program, so a package
+    // unpacked under any root still finds them; a program in the build tree has none there
+    // and plays the source tree's levels.
+    if (std::filesystem::path bin = platform::executableDirectory(); !bin.empty()) {
+        std::error_code ec;
+        std::filesystem::path installed = (bin / TOYTRAILS_INSTALLED_DATA_DIR).lexically_normal();
+        if (std::filesystem::is_regular_file(installed / "normal.json", ec)) return installed;
+    }
     return TOYTRAILS_DATA_DIR;
 }
 
