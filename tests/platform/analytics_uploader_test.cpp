@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/json_lines_analytics.h"
+#include "platform/hostile_server.h"
 #include "platform/log/log.h"
 #include "platform/loopback_server.h"
 #include "platform/scratch_folder.h"
@@ -17,6 +19,8 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testkit::HostileServer;
+using testkit::Hostility;
 using testkit::LoopbackServer;
 using testkit::waitFor;
 
@@ -158,6 +162,65 @@ TEST_F(AnalyticsUploaderTest, ABatchWhoseAnswerWasLostGoesAgainWithTheSameIds) {
     std::lock_guard lock(mutex);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[0], bodies[1]);
+}
+
+// Only a reply that says the collector kept the batch moves the mark; everything else is
+// logged and the events wait in the record. The uploader only reads the status, so a 200
+// whose body is odd JSON is still an acknowledgement.
+TEST_F(AnalyticsUploaderTest, AHostileCollectorNeverMovesTheMarkWithoutAnAcknowledgement) {
+    struct Case {
+        Hostility hostility;
+        const char* detail;  // in the failure line; empty when the batch counts as kept
+    };
+    const Case cases[] = {
+        {Hostility::Refuses, "onnect"},
+        {Hostility::StallsAfterHeaders, "timed out"},
+        {Hostility::Trickles, "timed out"},
+        {Hostility::SendsAGigabyte, "the reply is larger than 1024 KB"},
+        {Hostility::BytesAfterTheEnd, ""},
+        {Hostility::InvalidUtf8, ""},
+        {Hostility::DeepJson, ""},
+        {Hostility::RedirectsToItself, "redirects"},
+        {Hostility::HtmlPage, "the reply is a web page, not the collector's"},
+        {Hostility::ClosesMidBody, "closed"},
+    };
+    settings_.first_retry = std::chrono::minutes(1);
+    settings_.limits = {.connect_timeout = std::chrono::milliseconds(500),
+                        .total_timeout = std::chrono::milliseconds(1500)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(testkit::nameOf(c.hostility)));
+        fs::remove(path_);
+        fs::remove(path_ + ".sent");
+        log_.clear();
+        HostileServer collector(c.hostility, R"({"kept": 3})");
+        {
+            JsonLinesAnalytics record(path_);
+            for (int i = 0; i < 3; ++i)
+                record.logEvent("start_level_nomal_" + std::to_string(i), {});
+        }
+        // Destroyed before the server, in the middle of its retry wait or of a stalled request.
+        AnalyticsUploader uploader(path_, collector.url("/collect"), settings_);
+        const std::string failed = "analytics upload failed (";
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return uploader.sentUpTo() == recordSize() ||
+                       std::ranges::any_of(log_.texts(),
+                                           [&](const auto& t) { return t.starts_with(failed); });
+            },
+            [] {}));
+        if (*c.detail == '\0') {
+            EXPECT_EQ(uploader.sentEvents(), 3u);
+            continue;
+        }
+        EXPECT_EQ(uploader.sentUpTo(), 0u);
+        EXPECT_EQ(uploader.sentEvents(), 0u);
+        EXPECT_FALSE(fs::exists(path_ + ".sent"));
+        const auto texts = log_.texts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& t) {
+            return t.starts_with(failed) && t.find(c.detail) != std::string::npos &&
+                   t.ends_with("); the events stay in the record and go again later");
+        })) << c.detail;
+    }
 }
 
 TEST_F(AnalyticsUploaderTest, AMarkPastTheEndOfTheRecordSendsTheRecordAgain) {

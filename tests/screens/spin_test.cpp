@@ -12,6 +12,7 @@
 #include "core/item_codes.h"
 #include "core/store_keys.h"
 #include "level/control_level.h"
+#include "platform/hostile_server.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_system.h"
 #include "screens/item_picture.h"
@@ -21,6 +22,8 @@
 namespace game::testkit {
 namespace {
 
+using platform::testkit::HostileServer;
+using platform::testkit::Hostility;
 using platform::testkit::LoopbackServer;
 
 int stored(platform::KeyValueStore& store, const std::string& key) {
@@ -362,11 +365,14 @@ TEST_F(SpinGame, AFeaturedItemBoughtMeanwhileIsNotOfferedAgain) {
 // no usable time ends the asking until the wheel is opened again.
 struct BadServer {
     const char* name;
-    // None: nothing listens.
+    // None: the hostile server answers instead.
     void (*reply)(LoopbackServer&, const httplib::Request&, httplib::Response&);
     bool asks_again;
     const char* logged;
+    std::optional<Hostility> hostile = std::nullopt;
 };
+
+const std::string kTimeReply = R"({"unixtime":)" + std::to_string(kSomeNoon) + "}";
 
 void json(httplib::Response& res, const std::string& body) {
     res.set_content(body, "application/json");
@@ -376,13 +382,15 @@ class SpinOnABadServer : public SpinGame, public ::testing::WithParamInterface<B
 
 TEST_P(SpinOnABadServer, OffersNoSpinAndKeepsTheGameGoing) {
     const BadServer& bad = GetParam();
+    std::optional<HostileServer> hostile;
+    if (bad.hostile) hostile.emplace(*bad.hostile, kTimeReply);
     if (bad.reply)
         answer([this, reply = bad.reply](const httplib::Request& req, httplib::Response& res) {
             reply(server_, req, res);
         });
     launchWheel({.connect_timeout = std::chrono::milliseconds(500),
                  .total_timeout = std::chrono::milliseconds(400)},
-                bad.reply ? std::nullopt : std::optional(platform::testkit::refusedUrl()));
+                hostile ? std::optional(hostile->url("")) : std::nullopt);
     store_->setInt(keys::coin, 321);
     game_.level->cur_coin = 321;
     tap(screen("UI_lobby/btn_wheel"));
@@ -406,7 +414,7 @@ TEST_P(SpinOnABadServer, OffersNoSpinAndKeepsTheGameGoing) {
         EXPECT_TRUE(runUntil([&] { return watch() || offer() == "no date"; }));
         const double until = engine_->time().time() + 3;
         runUntil([&] { return watch() || engine_->time().time() > until; });
-        EXPECT_EQ(requests(), 1);
+        EXPECT_EQ(hostile ? hostile->requests() : requests(), 1);
         EXPECT_EQ(offer(), "no date");
     }
     EXPECT_FALSE(offered);
@@ -419,7 +427,7 @@ TEST_P(SpinOnABadServer, OffersNoSpinAndKeepsTheGameGoing) {
     EXPECT_EQ(stored(*store_, common::DataKey_SaveDayReceiveSpinReward), 0);
     closeWheel();
     EXPECT_FALSE(shown(&spin().gameObject()));
-    if (!bad.asks_again) {
+    if (!bad.asks_again && !hostile) {
         // Opened again, the wheel asks again.
         answerTime(kSomeNoon);
         ASSERT_TRUE(openWheel());
@@ -433,7 +441,21 @@ TEST_P(SpinOnABadServer, OffersNoSpinAndKeepsTheGameGoing) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, SpinOnABadServer,
     ::testing::Values(
-        BadServer{"RefusedConnection", nullptr, true, "Bangkok: Error: "},
+        BadServer{"RefusedConnection", nullptr, true, "Bangkok: Error: ", Hostility::Refuses},
+        BadServer{"StallsAfterHeaders", nullptr, true, "Bangkok: Error: Operation timed out",
+                  Hostility::StallsAfterHeaders},
+        BadServer{"Trickles", nullptr, true, "Bangkok: Error: Operation timed out",
+                  Hostility::Trickles},
+        BadServer{"SendsAGigabyte", nullptr, true,
+                  "Bangkok: Error: the reply is larger than 1024 KB", Hostility::SendsAGigabyte},
+        BadServer{"RedirectsToItself", nullptr, true, "Bangkok: Error: Maximum (5) redirects",
+                  Hostility::RedirectsToItself},
+        BadServer{"ClosesMidBody", nullptr, true, "Bangkok: Error: transfer closed",
+                  Hostility::ClosesMidBody},
+        BadServer{"InvalidUtf8", nullptr, false,
+                  "Bangkok: Error: the reply holds no usable \"unixtime\"", Hostility::InvalidUtf8},
+        BadServer{"DeepJson", nullptr, false,
+                  "Bangkok: Error: the reply holds no usable \"unixtime\"", Hostility::DeepJson},
         BadServer{"Http500",
                   [](LoopbackServer&, const httplib::Request&, httplib::Response& res) {
                       res.status = 500;
@@ -494,6 +516,15 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, "Bangkok: Error: the reply holds no usable \"unixtime\""}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(SpinGame, BytesAfterTheDeclaredEndOfTheReplyAreNotRead) {
+    HostileServer hostile(Hostility::BytesAfterTheEnd, kTimeReply);
+    launchWheel({}, hostile.url(""));
+    ASSERT_TRUE(openWheel());
+    EXPECT_EQ(offer(), "spin");
+    EXPECT_EQ(hostile.requests(), 1);
+    EXPECT_TRUE(log_.contains("Bangkok:\nReceived: " + std::to_string(kSomeNoon)));
+}
 
 TEST_F(SpinGame, AStalledServerHoldsNoFrame) {
     std::atomic<bool> arrived = false;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/cloud/http_remote_config.h"
+#include "platform/hostile_server.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/loopback_server.h"
@@ -16,6 +17,8 @@
 namespace game {
 namespace {
 
+using platform::testkit::HostileServer;
+using platform::testkit::Hostility;
 using platform::testkit::LoopbackServer;
 using platform::testkit::waitFor;
 
@@ -49,12 +52,12 @@ class RemoteConfigTest : public ::testing::Test {
         server_.start();
     }
 
-    void launch(const std::string& url) {
+    void launch(const std::string& url, platform::HttpLimits limits = {}) {
         remote_.reset();
         http_.reset();
         engine_ = std::make_unique<platform::Engine>();
         engine_->setAnalytics(&analytics_);
-        http_ = std::make_unique<platform::HttpClient>(*engine_);
+        http_ = std::make_unique<platform::HttpClient>(*engine_, limits);
         remote_ = std::make_unique<platform::HttpRemoteConfig>(*http_, url);
         engine_->setRemoteConfig(remote_.get());
         // Off until init's dependency check turns collection on, whatever its result.
@@ -139,6 +142,64 @@ TEST_F(RemoteConfigTest, FailedFetchesAreLoggedAndNoValueIsEverActive) {
         EXPECT_FALSE(init_->isFetchDOne());
         EXPECT_TRUE(init_->_keyConfigs.empty());
         EXPECT_FALSE(remote_->value("config_level_show_inter"));
+    }
+}
+
+// Every way a server can misbehave ends in a logged failure that activates nothing, or, for
+// a sound reply with bytes after its end, in the reply's own values alone. Frames go on while
+// a request hangs.
+TEST_F(RemoteConfigTest, AHostileServerActivatesNothingItShouldNotAndHoldsNoFrame) {
+    struct Case {
+        Hostility hostility;
+        const char* detail;  // in the provider's line; empty when the fetch completes
+        bool hangs;
+    };
+    const Case cases[] = {
+        {Hostility::Refuses, "onnect", false},
+        {Hostility::StallsAfterHeaders, "timed out", true},
+        {Hostility::Trickles, "timed out", true},
+        {Hostility::SendsAGigabyte, "the reply is larger than 1024 KB", false},
+        {Hostility::BytesAfterTheEnd, "", false},
+        {Hostility::InvalidUtf8, "the reply is not a JSON object", false},
+        {Hostility::DeepJson, "the reply is not a JSON object", false},
+        {Hostility::RedirectsToItself, "redirects", false},
+        {Hostility::HtmlPage, "the reply is not a JSON object", false},
+        {Hostility::ClosesMidBody, "closed", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(platform::testkit::nameOf(c.hostility)));
+        HostileServer server(c.hostility, R"({"config_level_show_inter": 7, "greeting": "hi"})");
+        launch(server.url("/config"), {.connect_timeout = std::chrono::milliseconds(500),
+                                       .total_timeout = std::chrono::milliseconds(1500)});
+        int frames = 0;
+        ASSERT_TRUE(waitFor([&] { return log_.contains(kFaulted) || log_.contains(kCompleted); },
+                            [&] {
+                                frame();
+                                ++frames;
+                            }));
+        if (c.hangs) {
+            EXPECT_GT(frames, 20);
+        }
+        engine_->runFrames(3);
+        if (*c.detail == '\0') {
+            EXPECT_TRUE(init_->isFetchDOne());
+            EXPECT_EQ(remote_->value("config_level_show_inter"), "7");
+            EXPECT_EQ(remote_->value(std::string(HostileServer::kSmuggledKey)), std::nullopt);
+            continue;
+        }
+        EXPECT_TRUE(log_.contains(kFaulted));
+        EXPECT_TRUE(log_.contains(kUnknownFailure));
+        const auto texts = log_.texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.starts_with("remote configuration fetch failed: ") &&
+                   t.find(c.detail) != std::string::npos;
+        })) << c.detail;
+        EXPECT_FALSE(init_->isFetchDOne());
+        EXPECT_TRUE(init_->_keyConfigs.empty());
+        EXPECT_FALSE(remote_->value("config_level_show_inter"));
+        if (c.hostility == Hostility::SendsAGigabyte) {
+            EXPECT_LT(server.bodyBytesSent(), 1u << 28);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/cloud/analytics_uploader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,18 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMaxBatchBytes = 512 * 1024;
+
+// Empty when the collector kept the batch. A web page answered with 200 comes from a captive
+// portal or a proxy that never passed the batch on: taking it as kept would lose the events.
+std::string whyNotAcknowledged(const HttpResponse& response) {
+    if (!response.completed) return response.error;
+    if (!response.ok()) return "HTTP status " + std::to_string(response.status);
+    std::string type = response.content_type;
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (type.starts_with("text/html")) return "the reply is a web page, not the collector's";
+    return {};
+}
 
 }  // namespace
 
@@ -67,12 +80,10 @@ void AnalyticsUploader::run() {
             request.content_type = "application/x-ndjson";
             HttpResponse response = performHttp(request, settings_.limits, &stop_);
             if (stop_) return;
-            if (!response.ok()) {
+            const std::string refusal = whyNotAcknowledged(response);
+            if (!refusal.empty()) {
                 if (!failing)
-                    log::warning("analytics upload failed (" +
-                                 (response.completed
-                                      ? "HTTP status " + std::to_string(response.status)
-                                      : response.error) +
+                    log::warning("analytics upload failed (" + refusal +
                                  "); the events stay in the record and go again later");
                 failing = true;
                 // A notification must not cut the wait short while the collector is down.

@@ -116,6 +116,10 @@ HttpResponse performHttp(const HttpRequest& request, const HttpLimits& limits,
         curl_header* header = nullptr;
         if (curl_easy_header(curl, "Retry-After", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
             response.retry_after = header->value;
+        const char* content_type = nullptr;
+        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &content_type) == CURLE_OK &&
+            content_type)
+            response.content_type = content_type;
     } else {
         response.body.clear();
         if (transfer.over_cap || code == CURLE_FILESIZE_EXCEEDED)

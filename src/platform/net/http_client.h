@@ -31,7 +31,8 @@ struct HttpResponse {
     long status = 0;  // the HTTP status; 200 for a file read
     std::string body;
     std::string error;
-    std::string retry_after;  // the Retry-After header as sent, empty when absent
+    std::string retry_after;   // the Retry-After header as sent, empty when absent
+    std::string content_type;  // the Content-Type header as sent, empty when absent
 
     bool ok() const { return completed && status >= 200 && status < 300; }
     // When the server allows the next request: Retry-After as seconds or as an HTTP date.
