@@ -36,7 +36,7 @@ constexpr Color kShadow = Color::rgb(0, 0, 0, 0.18f);
 std::vector<Vec2> routePoints(float s) {
     const std::array<Vec2, 4> c = {Vec2{70, 200}, Vec2{150, 215}, Vec2{90, 130}, Vec2{176, 120}};
     std::vector<Vec2> points;
-    constexpr int kSteps = 40;
+    constexpr int kSteps = 48;
     for (int i = 0; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps, u = 1 - t;
         const Vec2 p = c[0] * (u * u * u) + c[1] * (3 * u * u * t) + c[2] * (3 * u * t * t) +
@@ -83,9 +83,9 @@ void drawAppIcon(platform::Painter& painter) {
     const std::vector<Vec2> route = routePoints(s);
     platform::strokePolyline(painter, route, 17 * s, kRouteEdge);
     // Dashes, as the drawn line looks before the car sets off.
-    for (size_t i = 0; i + 2 < route.size(); i += 4) {
+    for (size_t i = 0; i + 2 < route.size(); i += 6) {
         const std::array<Vec2, 3> dash = {route[i], route[i + 1], route[i + 2]};
-        platform::strokePolyline(painter, dash, 11 * s, kRoute);
+        platform::strokePolyline(painter, dash, 9 * s, kRoute);
     }
     drawHouse(painter, s);
     drawCar(painter, s);
