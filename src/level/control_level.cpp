@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "core/board_grid.h"
 #include "core/common.h"
@@ -163,13 +164,16 @@ Routine Control_level::AwaitCreateLevel() {
     if (init* remote = init::Instance()) {
         remote->GetValueRemoteAsync(
             std::string(keys::config_time_countdown_show_inter), [this](const ConfigValue& v) {
-                config_time_countdown_show_inter = static_cast<std::int32_t>(v.LongValue());
+                config_time_countdown_show_inter = v.IntValue();
                 engine().store().setInt(keys::config_time_countdown_show_inter,
                                         config_time_countdown_show_inter);
             });
         remote->GetValueRemoteAsync(
             std::string(keys::config_level_show_inter), [this](const ConfigValue& v) {
-                config_level_show_ads = static_cast<std::int32_t>(v.LongValue()) - 1;
+                const std::int32_t level = v.IntValue();
+                // The lowest counter has no level below it.
+                config_level_show_ads =
+                    level > std::numeric_limits<std::int32_t>::min() ? level - 1 : level;
                 engine().store().setInt(keys::config_level_show_inter, config_level_show_ads);
             });
         remote->GetValueRemoteAsync(

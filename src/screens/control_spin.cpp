@@ -192,13 +192,19 @@ void Control_spin::payPrize(std::int32_t p) {
 
 namespace {
 
-// A featured id the player does not own yet, chosen among the candidates (each an id + 1),
-// or nothing left to feature.
-std::int32_t drawCandidate(Engine& engine, const std::vector<std::int32_t>& candidates,
-                           const std::vector<std::string>& owned) {
+// The candidates (each an id + 1) the player does not own yet, as ids.
+std::vector<std::int32_t> openCandidates(const std::vector<std::int32_t>& candidates,
+                                         const std::vector<std::string>& owned) {
     std::vector<std::int32_t> open;
     for (std::int32_t v : candidates)
         if (itemLevel(owned, v - 1) < kOwnedLevel) open.push_back(v - 1);
+    return open;
+}
+
+// A featured id the player does not own yet, or nothing left to feature.
+std::int32_t drawCandidate(Engine& engine, const std::vector<std::int32_t>& candidates,
+                           const std::vector<std::string>& owned) {
+    std::vector<std::int32_t> open = openCandidates(candidates, owned);
     if (open.empty()) return Control_spin::kNothingToFeature;
     return open[static_cast<size_t>(engine.random().range(0, static_cast<int>(open.size())))];
 }
@@ -220,13 +226,19 @@ void Control_spin::drawFeaturedBaby() {
 }
 
 // A featured item that names no item (a damaged store), or that the player has come to own
-// meanwhile (bought in the shop), is drawn again: the wheel never offers what is owned.
+// meanwhile (bought in the shop), is drawn again: the wheel never offers what is owned. So
+// is "nothing left" while a candidate is still free (an owned list repaired to the starting
+// one), or every later spin would pay coins instead of an item.
 bool Control_spin::stillFeatured(ItemKind kind, std::int32_t id) const {
-    if (id == kNothingToFeature) return true;
-    if (id < 0 || id >= itemCount(kind)) return false;
     const Control_level* level = Control_level::Instance;
-    return !level || itemLevel(kind == ItemKind::House ? level->listMyHouse : level->listMyCar,
-                               id) < kOwnedLevel;
+    if (!level) return id == kNothingToFeature || (id >= 0 && id < itemCount(kind));
+    const std::vector<std::string>& owned =
+        kind == ItemKind::House ? level->listMyHouse : level->listMyCar;
+    if (id == kNothingToFeature)
+        return openCandidates(kind == ItemKind::House ? list_id_house : list_baby_ani, owned)
+            .empty();
+    if (id < 0 || id >= itemCount(kind)) return false;
+    return itemLevel(owned, id) < kOwnedLevel;
 }
 
 void Control_spin::showFeatured() {

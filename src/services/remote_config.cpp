@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <limits>
 
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
@@ -31,6 +32,12 @@ std::int64_t ConfigValue::LongValue() const {
     if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return v;
     platform::log::error("remote configuration value \"" + text + "\" is not an integer");
     return 0;
+}
+
+std::int32_t ConfigValue::IntValue() const {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(LongValue(), std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 init* init::Instance() {

@@ -19,6 +19,9 @@ struct ConfigValue {
     std::string text;
     // 0 (and a log line) when the text is not an integer.
     std::int64_t LongValue() const;
+    // LongValue held to the 32-bit range of the game's counters, so a huge value reads as
+    // the largest counter instead of wrapping round to a small or negative one.
+    std::int32_t IntValue() const;
     const std::string& StringValue() const { return text; }
 };
 

@@ -220,10 +220,12 @@ class TextAnchors final : public platform::Painter {
 TEST_F(SpinGame, EachSegmentComesToRestUnderThePointerWithThePrizeItPays) {
     // With nothing left to feature both item segments show their coin consolation, so every
     // segment carries an amount that can be found.
-    store_->setInt(common::DataKey_SaveItemSpinHouse, Control_spin::kNothingToFeature);
-    store_->setInt(common::DataKey_SaveItemSpinBaby, Control_spin::kNothingToFeature);
     launchWheel();
+    for (std::int32_t v : spin().list_id_house) game_.level->grantItem(ItemKind::House, v - 1);
+    for (std::int32_t v : spin().list_baby_ani) game_.level->grantItem(ItemKind::Outfit, v - 1);
     ASSERT_TRUE(openWheel());
+    ASSERT_EQ(common::save_item_spin_house, Control_spin::kNothingToFeature);
+    ASSERT_EQ(common::save_item_spin_baby, Control_spin::kNothingToFeature);
     const platform::Rect face = drawnRect(*spin().Rotate_Circle);
     const platform::Rect pointer = drawnRect(screen("UI_spin/wheel/pointer"));
     const Vec2 centre{face.x + face.w / 2, face.y + face.h / 2};
@@ -358,6 +360,20 @@ TEST_F(SpinGame, AFeaturedItemBoughtMeanwhileIsNotOfferedAgain) {
     EXPECT_LT(itemLevel(game_.level->listMyCar, common::save_item_spin_baby), kOwnedLevel);
     EXPECT_EQ(spin().item_baby->id(), common::save_item_spin_baby);
     EXPECT_EQ(common::save_item_spin_house, 10);
+}
+
+// "Nothing left" is stored once every candidate is owned; if an owned list has since been
+// repaired to the starting one, a free candidate is featured again instead of paying coins.
+TEST_F(SpinGame, NothingLeftToFeatureIsDrawnAgainWhileACandidateIsFree) {
+    store_->setInt(common::DataKey_SaveItemSpinHouse, Control_spin::kNothingToFeature);
+    store_->setInt(common::DataKey_SaveItemSpinBaby, Control_spin::kNothingToFeature);
+    launchWheel();
+    ASSERT_TRUE(openWheel());
+    EXPECT_NE(common::save_item_spin_house, Control_spin::kNothingToFeature);
+    EXPECT_NE(common::save_item_spin_baby, Control_spin::kNothingToFeature);
+    EXPECT_EQ(spin().item_house->id(), common::save_item_spin_house);
+    EXPECT_EQ(spin().item_baby->id(), common::save_item_spin_baby);
+    EXPECT_EQ(store_->getInt(common::DataKey_SaveItemSpinBaby, -1), common::save_item_spin_baby);
 }
 
 // A time server that fails, stalls or lies. None of them may offer a spin, block a frame or

@@ -265,5 +265,27 @@ TEST_F(RemoteConfigTest, ASecondCopyDestroysItselfWhileTheFirstStaysTheOne) {
     EXPECT_TRUE(waitFor([&] { return log_.count(kCompleted) == 2; }, [&] { frame(); }));
 }
 
+// The game's counters are 32-bit: a value past their range must not wrap round to a small
+// or negative count (2^32 + 5 once read as 5), and one that is no integer reads as 0.
+TEST(ConfigValueTest, IntValueHoldsTheTextToTheCountersRange) {
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"12", 12},
+        {"-3", -3},
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"4294967301", 2147483647},
+        {"-2147483649", -2147483647 - 1},
+        {"-9223372036854775808", -2147483647 - 1},
+        {"99999999999999999999", 0},
+        {"1.5", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConfigValue{c.text}.IntValue(), c.expected) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace game
