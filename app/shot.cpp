@@ -91,6 +91,18 @@ std::optional<std::pair<int, int>> screenSize() {
     return std::pair{static_cast<int>(size.x), static_cast<int>(size.y)};
 }
 
+// Writes the picture and says what it shows; a failed write is status 2, else `status`.
+int savePicture(platform::OffscreenTarget& target, const std::string& out, std::pair<int, int> size,
+                const std::string& shows, int status) {
+    std::string error;
+    if (!target.savePng(out, &error)) {
+        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("wrote %s (%dx%d, %s)\n", out.c_str(), size.first, size.second, shows.c_str());
+    return status;
+}
+
 }  // namespace
 
 std::optional<std::pair<int, int>> parseShotSize(std::string_view text) {
@@ -135,13 +147,7 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;
         }
-        if (!target->savePng(args.out, &error)) {
-            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
-            return 2;
-        }
-        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
-                    args.screen.c_str());
-        return 0;
+        return savePicture(*target, args.out, *size, args.screen, 0);
     }
     if (isAdScreen(args.screen) || isShopScreen(args.screen)) {
         auto game =
@@ -153,13 +159,8 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;
         }
-        if (!target->savePng(args.out, &error)) {
-            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
-            return 2;
-        }
-        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
-                    args.screen.c_str());
-        return exitStatusFor(storeTrouble(game->store()));
+        return savePicture(*target, args.out, *size, args.screen,
+                           exitStatusFor(storeTrouble(game->store())));
     }
     if (args.screen == "spin") {
         auto game = showSpin(options, args.time, args.at, *target, &error);
@@ -167,22 +168,12 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;
         }
-        if (!target->savePng(args.out, &error)) {
-            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
-            return 2;
-        }
-        std::printf("wrote %s (%dx%d, spin)\n", args.out.c_str(), size->first, size->second);
-        return exitStatusFor(storeTrouble(game->store()));
+        return savePicture(*target, args.out, *size, "spin",
+                           exitStatusFor(storeTrouble(game->store())));
     }
     if (sheet) {
         game::scene::drawCollectionSheet(*target);
-        if (!target->savePng(args.out, &error)) {
-            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
-            return 2;
-        }
-        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
-                    args.screen.c_str());
-        return 0;
+        return savePicture(*target, args.out, *size, args.screen, 0);
     }
     auto choose = [&args](platform::KeyValueStore& store) {
         if (args.outfit >= 0) store.setInt(game::keys::cur_skin, args.outfit);
@@ -199,13 +190,8 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
             std::fprintf(stderr, "toytrails: %s\n", error.c_str());
             return 1;
         }
-        if (!target->savePng(args.out, &error)) {
-            std::fprintf(stderr, "toytrails: %s\n", error.c_str());
-            return 2;
-        }
-        std::printf("wrote %s (%dx%d, %s)\n", args.out.c_str(), size->first, size->second,
-                    screen.c_str());
-        return exitStatusFor(storeTrouble(game->store()));
+        return savePicture(*target, args.out, *size, screen,
+                           exitStatusFor(storeTrouble(game->store())));
     }
     SimulateArgs attempt = args.attempt;
     // The attempt must last at least until the moment, even past its own end.
@@ -228,13 +214,9 @@ int takeShot(const GameOptions& options, const ShotArgs& args) {
         std::fprintf(stderr, "toytrails: the attempt stopped before %.3f s\n", args.at);
         return 1;
     }
-    if (!target->savePng(args.out, &error)) {
-        std::fprintf(stderr, "toytrails: %s\n", error.c_str());
-        return 2;
-    }
-    std::printf("wrote %s (%dx%d, %.3f s)\n", args.out.c_str(), size->first, size->second,
-                moment->seconds());
-    return exitStatusFor(result->store_trouble);
+    char shows[32];
+    std::snprintf(shows, sizeof shows, "%.3f s", moment->seconds());
+    return savePicture(*target, args.out, *size, shows, exitStatusFor(result->store_trouble));
 }
 
 }  // namespace app
