@@ -6,18 +6,17 @@
 #include <string>
 
 #include "core/store_keys.h"
+#include "game_picture.h"
 #include "level/game_controller.h"
 #include "level/level_files.h"
 #include "platform/cloud/analytics.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_system.h"
 #include "scene/game_scene.h"
-#include "scene/looks/looks.h"
 
 namespace {
 
@@ -45,8 +44,7 @@ struct DressedBoard {
         game.controller->StartGameMode(0);
         // Past the cars' first dressing, a second after start-up.
         engine.runFrames(90);
-        game::scene::registerLooks(renderer.looks());
-        renderer.setOverlay(platform::drawCanvases);
+        bench::drawLikeTheGame(renderer);
     }
 
     void wear(int outfit) {
@@ -55,11 +53,7 @@ struct DressedBoard {
         engine.runFrames(2);
     }
 
-    std::size_t triangles() {
-        platform::NullPainter count;
-        renderer.draw(engine.scene(), count);
-        return count.triangles();
-    }
+    std::size_t triangles() { return bench::trianglesDrawn(renderer, engine.scene()); }
 
     // The outfit whose board draws the most triangles.
     int mostDetailed() {

@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "drive/drawline.h"
 #include "drive/move_to_line.h"
+#include "game_picture.h"
 #include "level/game_controller.h"
 #include "level/level_files.h"
 #include "level/level_records.h"
@@ -28,7 +29,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/game_object.h"
@@ -37,7 +37,6 @@
 #include "platform/ui/ui_system.h"
 #include "scene/game_scene.h"
 #include "scene/layers.h"
-#include "scene/looks/looks.h"
 
 namespace {
 
@@ -288,18 +287,14 @@ void BM_OffscreenRenderBusiestFrame(benchmark::State& state) {
     game.engine.runFrames(60);
     platform::OffscreenTarget target(540, 960);
     platform::SceneRenderer renderer(target);
-    game::scene::registerLooks(renderer.looks());
-    renderer.setOverlay(platform::drawCanvases);
+    bench::drawLikeTheGame(renderer);
     renderer.render(game.engine.scene());
     std::uint64_t before = bench::allocations();
     for (auto _ : state) renderer.render(game.engine.scene());
     state.counters["allocations"] = static_cast<double>(bench::allocations() - before) /
                                     static_cast<double>(state.iterations());
     state.counters["cars_driving"] = game.carsDriving();
-    platform::NullPainter count;
-    renderer.draw(game.engine.scene(), count);
-    state.counters["triangles"] = static_cast<double>(count.triangles());
-    state.counters["texts"] = static_cast<double>(count.texts());
+    bench::countWhatIsDrawn(state, renderer, game.engine.scene());
 }
 BENCHMARK(BM_OffscreenRenderBusiestFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -6,19 +6,18 @@
 #include <string>
 
 #include "core/store_keys.h"
+#include "game_picture.h"
 #include "level/game_controller.h"
 #include "level/level_files.h"
 #include "platform/cloud/analytics.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_system.h"
 #include "scene/game_scene.h"
-#include "scene/looks/looks.h"
 #include "screens/control_open_item.h"
 #include "screens/control_ui.h"
 
@@ -54,13 +53,9 @@ void BM_OffscreenRenderGiftPanel(benchmark::State& state) {
     GiftGame gift(state.range(0) == 1);
     platform::OffscreenTarget target(540, 960);
     platform::SceneRenderer renderer(target);
-    game::scene::registerLooks(renderer.looks());
-    renderer.setOverlay(platform::drawCanvases);
+    bench::drawLikeTheGame(renderer);
     for (auto _ : state) renderer.render(gift.engine.scene());
-    platform::NullPainter count;
-    renderer.draw(gift.engine.scene(), count);
-    state.counters["triangles"] = static_cast<double>(count.triangles());
-    state.counters["texts"] = static_cast<double>(count.texts());
+    bench::countWhatIsDrawn(state, renderer, gift.engine.scene());
     state.SetLabel(state.range(0) == 1 ? "prize out" : "box closed");
 }
 BENCHMARK(BM_OffscreenRenderGiftPanel)

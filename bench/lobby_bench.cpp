@@ -6,17 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "game_picture.h"
 #include "level/level_files.h"
 #include "platform/cloud/analytics.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_system.h"
 #include "scene/game_scene.h"
-#include "scene/looks/looks.h"
 #include "screens/lobby.h"
 
 namespace {
@@ -61,13 +60,9 @@ void BM_OffscreenRenderLobby(benchmark::State& state) {
     }
     platform::OffscreenTarget target(540, 960);
     platform::SceneRenderer renderer(target);
-    game::scene::registerLooks(renderer.looks());
-    renderer.setOverlay(platform::drawCanvases);
+    bench::drawLikeTheGame(renderer);
     for (auto _ : state) renderer.render(lobby.engine.scene());
-    platform::NullPainter count;
-    renderer.draw(lobby.engine.scene(), count);
-    state.counters["triangles"] = static_cast<double>(count.triangles());
-    state.counters["texts"] = static_cast<double>(count.texts());
+    bench::countWhatIsDrawn(state, renderer, lobby.engine.scene());
     state.SetLabel(labelOf(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_OffscreenRenderLobby)

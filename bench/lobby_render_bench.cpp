@@ -7,9 +7,9 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "game_picture.h"
 #include "level/level_files.h"
 #include "platform/log/log.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/storage/key_value_store.h"
 #include "scene/game_assembly.h"
@@ -32,10 +32,7 @@ void BM_OffscreenRenderIdleLobby(benchmark::State& state) {
     for (auto _ : state) renderer.render(game.engine().scene());
     state.counters["allocations"] = static_cast<double>(bench::allocations() - before) /
                                     static_cast<double>(state.iterations());
-    platform::NullPainter count;
-    renderer.draw(game.engine().scene(), count);
-    state.counters["triangles"] = static_cast<double>(count.triangles());
-    state.counters["texts"] = static_cast<double>(count.texts());
+    bench::countWhatIsDrawn(state, renderer, game.engine().scene());
 }
 BENCHMARK(BM_OffscreenRenderIdleLobby)->Repetitions(5)->ReportAggregatesOnly(true);
 

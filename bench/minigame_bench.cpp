@@ -6,16 +6,15 @@
 #include <string>
 
 #include "core/store_keys.h"
+#include "game_picture.h"
 #include "level/level_files.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_system.h"
 #include "scene/game_assembly.h"
-#include "scene/looks/looks.h"
 #include "screens/minigame.h"
 
 namespace {
@@ -39,8 +38,7 @@ struct MinigameGame {
         }
         store->setString(game::keys::my_baby, "0_2,11_2,13_2,9_2,8_2");
         game.build(*levels, {.store = store.get()});
-        game::scene::registerLooks(renderer.looks());
-        renderer.setOverlay(platform::drawCanvases);
+        bench::drawLikeTheGame(renderer);
         game.engine().runFrames(2);
         minigame = game::Minigame::Instants;
         if (!minigame) {
@@ -74,9 +72,7 @@ void BM_MinigameMapFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) g.renderer.render(g.engine().scene());
-    platform::NullPainter count;
-    g.renderer.draw(g.engine().scene(), count);
-    state.counters["triangles"] = static_cast<double>(count.triangles());
+    bench::countWhatIsDrawn(state, g.renderer, g.engine().scene());
     state.SetLabel("map " + std::to_string(map));
 }
 BENCHMARK(BM_MinigameMapFrame)->DenseRange(0, 4)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -7,19 +7,18 @@
 #include <string>
 
 #include "core/store_keys.h"
+#include "game_picture.h"
 #include "level/level_files.h"
 #include "platform/cloud/analytics.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/ui_system.h"
 #include "scene/game_scene.h"
-#include "scene/looks/looks.h"
 #include "screens/control_shop.h"
 #include "screens/control_ui.h"
 
@@ -58,8 +57,7 @@ void BM_ShopOpenToFirstFrame(benchmark::State& state) {
     const bool drawn = state.range(0) == 1;
     platform::OffscreenTarget target(540, 960);
     platform::SceneRenderer renderer(target);
-    game::scene::registerLooks(renderer.looks());
-    renderer.setOverlay(platform::drawCanvases);
+    bench::drawLikeTheGame(renderer);
     for (auto _ : state) {
         shop.open(0);
         shop.frame();
@@ -108,13 +106,9 @@ void BM_OffscreenRenderShop(benchmark::State& state) {
     shop.engine.runFrames(30);
     platform::OffscreenTarget target(540, 960);
     platform::SceneRenderer renderer(target);
-    game::scene::registerLooks(renderer.looks());
-    renderer.setOverlay(platform::drawCanvases);
+    bench::drawLikeTheGame(renderer);
     for (auto _ : state) renderer.render(shop.engine.scene());
-    platform::NullPainter count;
-    renderer.draw(shop.engine.scene(), count);
-    state.counters["triangles"] = static_cast<double>(count.triangles());
-    state.counters["texts"] = static_cast<double>(count.texts());
+    bench::countWhatIsDrawn(state, renderer, shop.engine.scene());
     state.SetLabel(shown == 0 ? "lobby alone" : shown == 1 ? "outfits" : "houses");
 }
 BENCHMARK(BM_OffscreenRenderShop)

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "core/common.h"
+#include "game_picture.h"
 #include "level/level_files.h"
 #include "platform/log/log.h"
-#include "platform/render/null_painter.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
@@ -109,10 +109,7 @@ void BM_OffscreenRenderWheel(benchmark::State& state) {
     wheel.openOffering();
     wheel.engine().runFrame(platform::Engine::kHeadlessFrameTime);
     for (auto _ : state) renderer.render(wheel.engine().scene());
-    platform::NullPainter count;
-    renderer.draw(wheel.engine().scene(), count);
-    state.counters["triangles"] = static_cast<double>(count.triangles());
-    state.counters["texts"] = static_cast<double>(count.texts());
+    bench::countWhatIsDrawn(state, renderer, wheel.engine().scene());
 }
 BENCHMARK(BM_OffscreenRenderWheel)->Repetitions(5)->ReportAggregatesOnly(true);
 
