@@ -63,14 +63,7 @@ std::string_view nameOf(Hostility hostility) {
 HostileServer::HostileServer(Hostility hostility, std::string reply)
     : hostility_(hostility), reply_(std::move(reply)) {
     if (hostility_ == Hostility::Refuses) return;
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = boundLoopbackSocket(&port_);
     listen(listener_, 16);
     acceptor_ = std::thread([this] { acceptLoop(); });
 }

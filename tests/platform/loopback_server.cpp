@@ -37,17 +37,22 @@ void LoopbackServer::release() {
     released_cv_.notify_all();
 }
 
-std::string refusedUrl() {
-    // A port that was just free and has no listener: the kernel refuses the connection.
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
+int boundLoopbackSocket(int* port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    const int port = ntohs(address.sin_port);
-    close(fd);
+    *port = ntohs(address.sin_port);
+    return fd;
+}
+
+std::string refusedUrl() {
+    // A port that was just free and has no listener: the kernel refuses the connection.
+    int port = 0;
+    close(boundLoopbackSocket(&port));
     return "http://127.0.0.1:" + std::to_string(port) + "/";
 }
 

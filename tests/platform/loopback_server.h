@@ -37,6 +37,9 @@ class LoopbackServer {
     bool released_ = false;
 };
 
+// A TCP socket bound to a free port of 127.0.0.1, not yet listening; the port goes in *port.
+int boundLoopbackSocket(int* port);
+
 // A URL on which nothing listens: connecting is refused.
 std::string refusedUrl();
 
