@@ -153,10 +153,7 @@ bool Minigame::ownsOutfit(int id) const {
     Control_level* level = Control_level::Instance;
     if (!level) return false;
     // Half unlocked (one of the shop's two advertisements watched) is not owned yet.
-    return std::ranges::any_of(level->listMyCar, [id](const std::string& code) {
-        auto item = parseItemCode(code);
-        return item && item->id == id && item->level >= 2;
-    });
+    return itemLevel(level->listMyCar, id) >= kOwnedLevel;
 }
 
 void Minigame::onTouchItemLobby(int id) {
