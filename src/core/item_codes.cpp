@@ -66,6 +66,13 @@ int itemLevel(const std::vector<std::string>& owned, int id) {
     return std::max(0, parseItemCode(owned[*at])->level);
 }
 
+std::vector<int> notOwned(const std::vector<int>& ids, const std::vector<std::string>& owned) {
+    std::vector<int> open;
+    for (int id : ids)
+        if (itemLevel(owned, id) < kOwnedLevel) open.push_back(id);
+    return open;
+}
+
 bool raiseItem(std::vector<std::string>& owned, int id, int level) {
     auto at = findItem(owned, id);
     if (!at) {

@@ -43,6 +43,8 @@ OwnedListRead readOwnedList(std::string_view stored, int count);
 std::optional<std::size_t> findItem(const std::vector<std::string>& owned, int id);
 // The level of `id` in an owned list; 0 when it is not there.
 int itemLevel(const std::vector<std::string>& owned, int id);
+// The ids of `ids` that `owned` does not hold at the owned level, in their order.
+std::vector<int> notOwned(const std::vector<int>& ids, const std::vector<std::string>& owned);
 // Gives `id` at least `level`: its entry is rewritten in place, or appended when there is
 // none. A level is never lowered. True when the list changed.
 bool raiseItem(std::vector<std::string>& owned, int id, int level);

@@ -195,10 +195,9 @@ namespace {
 // The candidates (each an id + 1) the player does not own yet, as ids.
 std::vector<std::int32_t> openCandidates(const std::vector<std::int32_t>& candidates,
                                          const std::vector<std::string>& owned) {
-    std::vector<std::int32_t> open;
-    for (std::int32_t v : candidates)
-        if (itemLevel(owned, v - 1) < kOwnedLevel) open.push_back(v - 1);
-    return open;
+    std::vector<std::int32_t> ids;
+    for (std::int32_t v : candidates) ids.push_back(v - 1);
+    return notOwned(ids, owned);
 }
 
 // A featured id the player does not own yet, or nothing left to feature.

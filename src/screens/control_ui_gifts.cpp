@@ -39,9 +39,7 @@ std::optional<Gift> parseGift(const std::string& text) {
 // A uniformly chosen id of `ids` that `owned` does not hold at level 2, -1 when none is left.
 int drawNotOwned(platform::Random& random, const std::vector<int>& ids,
                  const std::vector<std::string>& owned) {
-    std::vector<int> candidates;
-    for (int id : ids)
-        if (itemLevel(owned, id) < kOwnedLevel) candidates.push_back(id);
+    const std::vector<int> candidates = notOwned(ids, owned);
     if (candidates.empty()) return -1;
     int at = random.range(0, static_cast<int>(candidates.size()));
     return candidates[static_cast<size_t>(at)];

@@ -40,8 +40,7 @@ void SuggestItemReward::onEnable() {
     if (level) {
         const bool outfits = type_suggest == kOutfits;
         const auto& owned = outfits ? level->listMyCar : level->listMyHouse;
-        for (int id : outfits ? list_id_baby : list_id_house)
-            if (itemLevel(owned, id) < kOwnedLevel) candidates.push_back(id);
+        candidates = notOwned(outfits ? list_id_baby : list_id_house, owned);
     }
     if (candidates.size() < 2) {
         gameObject().setActive(false);
