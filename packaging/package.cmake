@@ -25,7 +25,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries' packages come from dpkg-shlibdeps; the font is read at run time.
+# The linked libraries' packages come from dpkg-shlibdeps. It cannot see the font, read at
+# run time, nor the libraries the game opens when first needed (platform/file/shared_library.h),
+# named here at the first versions that carry every entry point it takes from them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, libcurl4 (>= 7.83.0), libsdl2-image-2.0-0 (>= 2.0.5), libsdl2-mixer-2.0-0 (>= 2.6.0), libsdl2-ttf-2.0-0 (>= 2.0.15)")
 include(CPack)

@@ -10,8 +10,32 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/file/shared_library.h"
+
 namespace platform {
 namespace {
+
+// SDL_mixer and its decoders load with the first sound device, never in a run without one.
+struct Mixer {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0", "the sound mixer library"};
+    decltype(&Mix_OpenAudio) open_audio = PLATFORM_ENTRY(library, Mix_OpenAudio);
+    decltype(&Mix_CloseAudio) close_audio = PLATFORM_ENTRY(library, Mix_CloseAudio);
+    decltype(&Mix_QuerySpec) query_spec = PLATFORM_ENTRY(library, Mix_QuerySpec);
+    decltype(&Mix_AllocateChannels) allocate_channels =
+        PLATFORM_ENTRY(library, Mix_AllocateChannels);
+    decltype(&Mix_ReserveChannels) reserve_channels = PLATFORM_ENTRY(library, Mix_ReserveChannels);
+    decltype(&Mix_QuickLoad_RAW) quick_load_raw = PLATFORM_ENTRY(library, Mix_QuickLoad_RAW);
+    decltype(&Mix_FreeChunk) free_chunk = PLATFORM_ENTRY(library, Mix_FreeChunk);
+    decltype(&Mix_PlayChannel) play_channel = PLATFORM_ENTRY(library, Mix_PlayChannel);
+    decltype(&Mix_Volume) volume = PLATFORM_ENTRY(library, Mix_Volume);
+    decltype(&Mix_Playing) playing = PLATFORM_ENTRY(library, Mix_Playing);
+    decltype(&Mix_HaltChannel) halt_channel = PLATFORM_ENTRY(library, Mix_HaltChannel);
+};
+
+const Mixer& mixer() {
+    static const Mixer loaded;
+    return loaded;
+}
 
 constexpr int kChannels = 16;
 constexpr int kMusicChannel = 0;  // reserved: effects never take it
@@ -21,36 +45,36 @@ constexpr Voice kChannelSlots = 64;
 
 class SdlMixerBackend : public AudioBackend {
   public:
-    SdlMixerBackend(int frequency, Uint16 format, int channels)
-        : frequency_(frequency), format_(format), channels_(channels) {}
+    SdlMixerBackend(const Mixer& mix, int frequency, Uint16 format, int channels)
+        : mix_(mix), frequency_(frequency), format_(format), channels_(channels) {}
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
     ~SdlMixerBackend() override {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
-        Mix_CloseAudio();
+        mix_.halt_channel(-1);
+        for (auto& [clip, chunk] : chunks_) mix_.free_chunk(chunk.chunk);
+        mix_.close_audio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     Voice play(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) override {
         Mix_Chunk* chunk = clip ? chunkFor(clip) : nullptr;
         if (!chunk) return kNoVoice;
-        int channel = Mix_PlayChannel(loop ? kMusicChannel : -1, chunk, loop ? -1 : 0);
+        int channel = mix_.play_channel(loop ? kMusicChannel : -1, chunk, loop ? -1 : 0);
         if (channel < 0 || channel >= kChannels) return kNoVoice;
-        Mix_Volume(channel,
-                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        mix_.volume(channel,
+                    static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
         serials_[static_cast<size_t>(channel)] = ++serial_;
         return serial_ * kChannelSlots + static_cast<Voice>(channel);
     }
 
     void stop(Voice voice) override {
-        if (int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+        if (int channel = channelOf(voice); channel >= 0) mix_.halt_channel(channel);
     }
 
     bool isPlaying(Voice voice) const override {
         int channel = channelOf(voice);
-        return channel >= 0 && Mix_Playing(channel) != 0;
+        return channel >= 0 && mix_.playing(channel) != 0;
     }
 
   private:
@@ -86,11 +110,12 @@ class SdlMixerBackend : public AudioBackend {
         cvt.len = static_cast<int>(bytes);
         if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
         entry.pcm.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-        entry.chunk = Mix_QuickLoad_RAW(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
+        entry.chunk = mix_.quick_load_raw(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
         if (!entry.chunk) return nullptr;
         return chunks_.emplace(clip.get(), std::move(entry)).first->second.chunk;
     }
 
+    const Mixer& mix_;
     int frequency_;
     Uint16 format_;
     int channels_;
@@ -106,18 +131,23 @@ std::unique_ptr<AudioBackend> openSdlMixerBackend(std::string* error) {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
+    const Mixer& mix = mixer();
+    if (!mix.library.ok()) {
+        if (error) *error = mix.library.error();
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio driver");
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (mix.open_audio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fail("the audio device did not open");
     }
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
-    return std::make_unique<SdlMixerBackend>(frequency, format, channels);
+    mix.query_spec(&frequency, &format, &channels);
+    mix.allocate_channels(kChannels);
+    mix.reserve_channels(1);
+    return std::make_unique<SdlMixerBackend>(mix, frequency, format, channels);
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <ctime>
 
+#include "platform/file/shared_library.h"
+#include "platform/log/log.h"
 #include "platform/loop/engine.h"
 
 namespace platform {
@@ -33,13 +35,40 @@ int checkAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return transfer->abort && transfer->abort->load() ? 1 : 0;
 }
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
+// libcurl and its TLS, LDAP and SSH stack are opened by the first request, on its worker
+// thread, so a run that asks nothing of the network never loads them.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4", "the HTTP library"};
+    decltype(&curl_global_init) global_init = PLATFORM_ENTRY(library, curl_global_init);
+    decltype(&curl_global_cleanup) global_cleanup = PLATFORM_ENTRY(library, curl_global_cleanup);
+    decltype(&curl_getdate) getdate = PLATFORM_ENTRY(library, curl_getdate);
+    decltype(&curl_strequal) strequal = PLATFORM_ENTRY(library, curl_strequal);
+    decltype(&curl_easy_init) easy_init = PLATFORM_ENTRY(library, curl_easy_init);
+    decltype(&curl_easy_setopt) easy_setopt = PLATFORM_ENTRY(library, curl_easy_setopt);
+    decltype(&curl_easy_perform) easy_perform = PLATFORM_ENTRY(library, curl_easy_perform);
+    decltype(&curl_easy_getinfo) easy_getinfo = PLATFORM_ENTRY(library, curl_easy_getinfo);
+    decltype(&curl_easy_header) easy_header = PLATFORM_ENTRY(library, curl_easy_header);
+    decltype(&curl_easy_strerror) easy_strerror = PLATFORM_ENTRY(library, curl_easy_strerror);
+    decltype(&curl_easy_cleanup) easy_cleanup = PLATFORM_ENTRY(library, curl_easy_cleanup);
+    decltype(&curl_slist_append) slist_append = PLATFORM_ENTRY(library, curl_slist_append);
+    decltype(&curl_slist_free_all) slist_free_all = PLATFORM_ENTRY(library, curl_slist_free_all);
+    bool started = library.ok() && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    // Why a request cannot be made, empty once started; logged once.
+    std::string error = started        ? ""
+                        : library.ok() ? "the HTTP library did not start"
+                                       : library.error();
+
+    Curl() {
+        if (!started) log::error(error);
+    }
+    ~Curl() {
+        if (started) global_cleanup();
+    }
 };
 
-void ensureCurl() {
-    static CurlGlobal global;
+const Curl& loadedCurl() {
+    static const Curl loaded;
+    return loaded;
 }
 
 }  // namespace
@@ -53,71 +82,77 @@ std::optional<std::chrono::system_clock::time_point> HttpResponse::retryAfter(
     auto [end, ec] = std::from_chars(first, last, seconds);
     if (ec == std::errc() && end == last && seconds >= 0)
         return now + std::chrono::seconds(seconds);
-    time_t date = curl_getdate(retry_after.c_str(), nullptr);
+    const Curl& http = loadedCurl();
+    if (!http.started) return std::nullopt;
+    time_t date = http.getdate(retry_after.c_str(), nullptr);
     if (date < 0) return std::nullopt;
     return std::chrono::system_clock::from_time_t(date);
 }
 
 HttpResponse performHttp(const HttpRequest& request, const HttpLimits& limits,
                          const std::atomic<bool>* abort) {
-    ensureCurl();
     HttpResponse response;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
+    const Curl& http = loadedCurl();
+    if (!http.started) {
+        response.error = http.error;
+        return response;
+    }
+    CURL* easy = http.easy_init();
+    if (!easy) {
         response.error = "the HTTP library could not start a transfer";
         return response;
     }
     Transfer transfer{&response.body, limits.max_body_bytes, false, abort};
     char error_text[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    http.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     // A redirect must never reach the local disk: file URLs are taken only as given.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+    http.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    http.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    http.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    http.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    http.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(limits.connect_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+    http.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
+    http.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(limits.max_body_bytes));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkAbort);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "toytrails");
+    http.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    http.easy_setopt(easy, CURLOPT_ERRORBUFFER, error_text);
+    http.easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectBody);
+    http.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    http.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    http.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkAbort);
+    http.easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+    http.easy_setopt(easy, CURLOPT_USERAGENT, "toytrails");
     curl_slist* headers = nullptr;
     if (request.method == "POST") {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+        http.easy_setopt(easy, CURLOPT_POST, 1L);
+        http.easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        http.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request.body.size()));
         if (!request.content_type.empty()) {
-            headers = curl_slist_append(headers, ("Content-Type: " + request.content_type).c_str());
-            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+            headers = http.slist_append(headers, ("Content-Type: " + request.content_type).c_str());
+            http.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         }
     } else if (request.method != "GET") {
         response.error = "unsupported HTTP method " + request.method;
-        curl_easy_cleanup(curl);
+        http.easy_cleanup(easy);
         return response;
     }
 
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = http.easy_perform(easy);
     if (code == CURLE_OK) {
         response.completed = true;
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        http.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         const char* scheme = nullptr;
-        curl_easy_getinfo(curl, CURLINFO_SCHEME, &scheme);
+        http.easy_getinfo(easy, CURLINFO_SCHEME, &scheme);
         // A file read has no status of its own; having read it is success.
-        response.status = scheme && curl_strequal(scheme, "file") ? 200 : status;
+        response.status = scheme && http.strequal(scheme, "file") ? 200 : status;
         curl_header* header = nullptr;
-        if (curl_easy_header(curl, "Retry-After", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
+        if (http.easy_header(easy, "Retry-After", 0, CURLH_HEADER, -1, &header) == CURLHE_OK)
             response.retry_after = header->value;
         const char* content_type = nullptr;
-        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &content_type) == CURLE_OK &&
+        if (http.easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &content_type) == CURLE_OK &&
             content_type)
             response.content_type = content_type;
     } else {
@@ -128,10 +163,10 @@ HttpResponse performHttp(const HttpRequest& request, const HttpLimits& limits,
         else if (code == CURLE_ABORTED_BY_CALLBACK)
             response.error = "the request was cancelled";
         else
-            response.error = error_text[0] ? error_text : curl_easy_strerror(code);
+            response.error = error_text[0] ? error_text : http.easy_strerror(code);
     }
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    http.slist_free_all(headers);
+    http.easy_cleanup(easy);
     return response;
 }
 

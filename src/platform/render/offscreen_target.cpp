@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/file/shared_library.h"
 #include "platform/storage/file_replace.h"
 
 namespace platform {
@@ -55,6 +56,12 @@ SDL_RWops* streamInto(Encoded& encoded) {
     };
     return stream;
 }
+
+// SDL_image and its codecs load with the first picture saved.
+struct ImageLibrary {
+    SharedLibrary library{"libSDL2_image-2.0.so.0", "the image library"};
+    decltype(&IMG_SavePNG_RW) save_png_rw = PLATFORM_ENTRY(library, IMG_SavePNG_RW);
+};
 
 }  // namespace
 
@@ -114,10 +121,15 @@ Pixel OffscreenTarget::pixel(int x, int y) {
 }
 
 bool OffscreenTarget::savePng(const std::string& path, std::string* error) {
+    static const ImageLibrary image;
+    if (!image.library.ok()) {
+        if (error) *error = "cannot encode the picture for " + path + ": " + image.library.error();
+        return false;
+    }
     flush();
     Encoded encoded;
     SDL_RWops* stream = streamInto(encoded);
-    if (!stream || IMG_SavePNG_RW(surface_, stream, 1) != 0) {
+    if (!stream || image.save_png_rw(surface_, stream, 1) != 0) {
         if (error) *error = "cannot encode the picture for " + path + ": " + IMG_GetError();
         return false;
     }

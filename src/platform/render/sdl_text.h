@@ -37,12 +37,15 @@ class SdlText {
     bool measure(std::string_view text, float line_height, Vec2& size);
 
   private:
+    struct Library;
+
     TTF_Font* font(float line_height);
     bool ready();
     void clearTextures();
 
     SDL_Renderer* renderer_;
     std::string font_path_;
+    const Library* ttf_ = nullptr;  // set once the library opened
     bool ttf_started_ = false;
     bool tried_ = false;
     bool available_ = false;
