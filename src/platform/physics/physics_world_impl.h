@@ -128,7 +128,15 @@ struct PhysicsWorld::Impl {
     // the new ones too).
     void dispatch(Scene& scene);
 
-    btDefaultCollisionConfiguration configuration;
+    // Pools for a few times the busiest board's hundred touching pairs, not Bullet's 4096
+    // of each, which every new world would otherwise write through page by page; past them
+    // Bullet takes the heap.
+    btDefaultCollisionConfiguration configuration{[] {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return pools;
+    }()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
