@@ -1,6 +1,5 @@
 #include "platform/audio/sdl_mixer_backend.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/file/shared_library.h"
+#include "platform/window/sdl_library.h"
 
 namespace platform {
 namespace {
@@ -54,7 +54,7 @@ class SdlMixerBackend : public AudioBackend {
         mix_.halt_channel(-1);
         for (auto& [clip, chunk] : chunks_) mix_.free_chunk(chunk.chunk);
         mix_.close_audio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().quit_sub_system(SDL_INIT_AUDIO);
     }
 
     Voice play(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume) override {
@@ -98,8 +98,8 @@ class SdlMixerBackend : public AudioBackend {
         const std::vector<float>& samples = clip->samples();
         if (samples.empty() || clip->sample_rate <= 0) return nullptr;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sample_rate, format_,
-                              static_cast<Uint8>(channels_), frequency_) < 0)
+        if (sdl().build_audio_cvt(&cvt, AUDIO_F32SYS, 1, clip->sample_rate, format_,
+                                  static_cast<Uint8>(channels_), frequency_) < 0)
             return nullptr;
         Chunk entry;
         entry.clip = clip;
@@ -108,7 +108,7 @@ class SdlMixerBackend : public AudioBackend {
         std::memcpy(entry.pcm.data(), samples.data(), bytes);
         cvt.buf = entry.pcm.data();
         cvt.len = static_cast<int>(bytes);
-        if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return nullptr;
+        if (cvt.needed && sdl().convert_audio(&cvt) < 0) return nullptr;
         entry.pcm.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
         entry.chunk = mix_.quick_load_raw(entry.pcm.data(), static_cast<Uint32>(entry.pcm.size()));
         if (!entry.chunk) return nullptr;
@@ -128,17 +128,21 @@ class SdlMixerBackend : public AudioBackend {
 
 std::unique_ptr<AudioBackend> openSdlMixerBackend(std::string* error) {
     auto fail = [error](const char* what) -> std::unique_ptr<AudioBackend> {
-        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        if (error) *error = std::string(what) + ": " + sdl().get_error();
         return nullptr;
     };
+    if (!sdl().library.ok()) {
+        if (error) *error = sdl().library.error();
+        return nullptr;
+    }
     const Mixer& mix = mixer();
     if (!mix.library.ok()) {
         if (error) *error = mix.library.error();
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio driver");
+    if (sdl().init_sub_system(SDL_INIT_AUDIO) != 0) return fail("no audio driver");
     if (mix.open_audio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl().quit_sub_system(SDL_INIT_AUDIO);
         return fail("the audio device did not open");
     }
     int frequency = 0;

@@ -1,10 +1,9 @@
 #include "platform/device/sdl_haptic_device.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/window/sdl_library.h"
 
 namespace platform {
 
@@ -18,40 +17,45 @@ constexpr Uint32 kLengthMs = 400;
 
 struct SdlHapticDevice::Haptic {
     explicit Haptic(SDL_Haptic* d) : device(d) {}
-    ~Haptic() { SDL_HapticClose(device); }
+    ~Haptic() { sdl().haptic_close(device); }
     Haptic(const Haptic&) = delete;
     Haptic& operator=(const Haptic&) = delete;
     SDL_Haptic* device;
 };
 
 SdlHapticDevice::SdlHapticDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        log::info(std::string("no haptic support (") + SDL_GetError() +
+    if (!sdl().library.ok()) {
+        log::info("no haptic support (" + sdl().library.error() + "); vibration is counted only");
+        return;
+    }
+    if (sdl().init_sub_system(SDL_INIT_HAPTIC) != 0) {
+        log::info(std::string("no haptic support (") + sdl().get_error() +
                   "); vibration is counted only");
         return;
     }
     subsystem_ = true;
-    for (int i = 0; i < SDL_NumHaptics(); ++i) {
-        SDL_Haptic* device = SDL_HapticOpen(i);
+    for (int i = 0; i < sdl().num_haptics(); ++i) {
+        SDL_Haptic* device = sdl().haptic_open(i);
         if (!device) continue;
-        if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
+        if (sdl().haptic_rumble_supported(device) == SDL_TRUE &&
+            sdl().haptic_rumble_init(device) == 0) {
             haptic_ = std::make_unique<Haptic>(device);
             log::info(std::string("vibration rumbles ") +
-                      (SDL_HapticName(i) ? SDL_HapticName(i) : "a haptic device"));
+                      (sdl().haptic_name(i) ? sdl().haptic_name(i) : "a haptic device"));
             return;
         }
-        SDL_HapticClose(device);
+        sdl().haptic_close(device);
     }
 }
 
 SdlHapticDevice::~SdlHapticDevice() {
     haptic_.reset();
-    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    if (subsystem_) sdl().quit_sub_system(SDL_INIT_HAPTIC);
 }
 
 void SdlHapticDevice::vibrate() {
     Device::vibrate();
-    if (haptic_ && SDL_HapticRumblePlay(haptic_->device, kStrength, kLengthMs) == 0)
+    if (haptic_ && sdl().haptic_rumble_play(haptic_->device, kStrength, kLengthMs) == 0)
         ++rumbles_played_;
 }
 

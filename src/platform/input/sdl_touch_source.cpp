@@ -1,12 +1,11 @@
 #include "platform/input/sdl_touch_source.h"
 
-#include <SDL.h>
-
 #include <optional>
 
 #include "platform/loop/engine.h"
 #include "platform/window/app_pause.h"
 #include "platform/window/letterbox.h"
+#include "platform/window/sdl_library.h"
 
 namespace platform {
 
@@ -25,10 +24,10 @@ bool SdlTouchSource::takeBackRequest() {
 }
 
 Vec2 SdlTouchSource::windowSize(unsigned window_id) const {
-    SDL_Window* window = SDL_GetWindowFromID(window_id);
-    if (!window) window = SDL_GetMouseFocus();
+    SDL_Window* window = sdl().get_window_from_id(window_id);
+    if (!window) window = sdl().get_mouse_focus();
     int w = 0, h = 0;
-    if (window) SDL_GetWindowSize(window, &w, &h);
+    if (window) sdl().get_window_size(window, &w, &h);
     if (w <= 0 || h <= 0) return engine_.screenSize();
     return {static_cast<float>(w), static_cast<float>(h)};
 }
@@ -81,7 +80,7 @@ void SdlTouchSource::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
+            sdl().get_mouse_state(&x, &y);
             wheel_at_ = toScreen(e.wheel.windowID, {static_cast<float>(x), static_cast<float>(y)});
             float notches = static_cast<float>(e.wheel.y);
             wheel_notches_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
@@ -116,7 +115,7 @@ void SdlTouchSource::handle(const SDL_Event& e) {
 
 void SdlTouchSource::poll() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (sdl().poll_event(&event)) handle(event);
     // Between physics steps the touches stand still, so none is lost to a step-less frame.
     if (!engine_.fixedStepDue()) return;
     engine_.input().setTouches(tracker_.step());

@@ -1,6 +1,5 @@
 #include "platform/render/offscreen_target.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
@@ -8,6 +7,7 @@
 
 #include "platform/file/shared_library.h"
 #include "platform/storage/file_replace.h"
+#include "platform/window/sdl_library.h"
 
 namespace platform {
 
@@ -25,7 +25,7 @@ Encoded& encodedOf(SDL_RWops* stream) {
 }
 
 SDL_RWops* streamInto(Encoded& encoded) {
-    SDL_RWops* stream = SDL_AllocRW();
+    SDL_RWops* stream = sdl().alloc_rw();
     if (!stream) return nullptr;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &encoded;
@@ -37,7 +37,7 @@ SDL_RWops* streamInto(Encoded& encoded) {
         const Sint64 base = whence == RW_SEEK_SET   ? 0
                             : whence == RW_SEEK_CUR ? static_cast<Sint64>(e.at)
                                                     : static_cast<Sint64>(e.bytes.size());
-        if (base + offset < 0) return SDL_SetError("seek before the start of the picture");
+        if (base + offset < 0) return sdl().set_error("seek before the start of the picture");
         e.at = static_cast<size_t>(base + offset);
         return base + offset;
     };
@@ -51,7 +51,7 @@ SDL_RWops* streamInto(Encoded& encoded) {
         return count;
     };
     stream->close = [](SDL_RWops* s) -> int {
-        SDL_FreeRW(s);
+        sdl().free_rw(s);
         return 0;
     };
     return stream;
@@ -69,14 +69,16 @@ OffscreenTarget::OffscreenTarget(int width, int height, std::string font_path)
     : width_(width), height_(height) {
     if (width <= 0 || height <= 0)
         throw std::runtime_error("an offscreen picture needs a positive size");
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sdl().library.ok())
+        throw std::runtime_error("cannot make an offscreen picture: " + sdl().library.error());
+    surface_ = sdl().create_rgb_surface_with_format(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_)
         throw std::runtime_error(std::string("cannot make an offscreen picture: ") +
-                                 SDL_GetError());
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+                                 sdl().get_error());
+    renderer_ = sdl().create_software_renderer(surface_);
     if (!renderer_) {
-        SDL_FreeSurface(surface_);
-        throw std::runtime_error(std::string("cannot draw offscreen: ") + SDL_GetError());
+        sdl().free_surface(surface_);
+        throw std::runtime_error(std::string("cannot draw offscreen: ") + sdl().get_error());
     }
     painter_ = std::make_unique<SdlPainter>(renderer_, std::move(font_path),
                                             static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32));
@@ -86,17 +88,18 @@ OffscreenTarget::OffscreenTarget(int width, int height, std::string font_path)
 OffscreenTarget::~OffscreenTarget() {
     // The painter's cached text textures belong to the renderer and go first.
     painter_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+    sdl().destroy_renderer(renderer_);
+    sdl().free_surface(surface_);
 }
 
 Painter& OffscreenTarget::beginFrame(Color clear) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    sdl().render_set_clip_rect(renderer_, nullptr);
     auto byte = [](float v) {
         return static_cast<Uint8>(SDL_clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
-    SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
-    SDL_RenderClear(renderer_);
+    sdl().set_render_draw_color(renderer_, byte(clear.r), byte(clear.g), byte(clear.b),
+                                byte(clear.a));
+    sdl().render_clear(renderer_);
     painter_->setView({static_cast<float>(width_), static_cast<float>(height_)}, 1, {});
     return *painter_;
 }
@@ -106,17 +109,17 @@ void OffscreenTarget::present() {
 }
 
 void OffscreenTarget::flush() {
-    SDL_RenderFlush(renderer_);
+    sdl().render_flush(renderer_);
 }
 
 Pixel OffscreenTarget::pixel(int x, int y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     flush();
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    if (SDL_MUSTLOCK(surface_)) sdl().lock_surface(surface_);
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
     Pixel p;
     std::memcpy(&p, row + x * 4, 4);
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    if (SDL_MUSTLOCK(surface_)) sdl().unlock_surface(surface_);
     return p;
 }
 
@@ -130,7 +133,7 @@ bool OffscreenTarget::savePng(const std::string& path, std::string* error) {
     Encoded encoded;
     SDL_RWops* stream = streamInto(encoded);
     if (!stream || image.save_png_rw(surface_, stream, 1) != 0) {
-        if (error) *error = "cannot encode the picture for " + path + ": " + IMG_GetError();
+        if (error) *error = "cannot encode the picture for " + path + ": " + sdl().get_error();
         return false;
     }
     std::string reason;

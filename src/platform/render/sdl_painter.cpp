@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/sdl_text.h"
+#include "platform/window/sdl_library.h"
 
 namespace platform {
 
@@ -25,11 +26,11 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint3
     : renderer_(renderer),
       text_(std::make_unique<SdlText>(renderer, std::move(font_path))),
       picture_format_(picture_format) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sdl().set_render_draw_blend_mode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlPainter::~SdlPainter() {
-    if (layer_) SDL_DestroyTexture(layer_);
+    if (layer_) sdl().destroy_texture(layer_);
 }
 
 void SdlPainter::setView(Vec2 size, float scale, Vec2 offset) {
@@ -55,7 +56,7 @@ void SdlPainter::applyClip() {
     pixels.w = static_cast<int>(std::ceil(area.x + area.w)) - pixels.x;
     pixels.h = static_cast<int>(std::ceil(area.y + area.h)) - pixels.y;
     clipped_out_ = area.w <= 0 || area.h <= 0;
-    if (!clipped_out_) SDL_RenderSetClipRect(renderer_, &pixels);
+    if (!clipped_out_) sdl().render_set_clip_rect(renderer_, &pixels);
 }
 
 void SdlPainter::pushClip(Rect clip) {
@@ -77,7 +78,7 @@ bool SdlPainter::drawLayer(std::uint64_t key) {
     int w = 0, h = 0, kept_w = 0, kept_h = 0;
     layerSize(w, h);
     if (!layer_kept_ || drawing_layer_ || key != layer_key_ || scale_ != layer_scale_ ||
-        SDL_QueryTexture(layer_, nullptr, nullptr, &kept_w, &kept_h) != 0 || kept_w != w ||
+        sdl().query_texture(layer_, nullptr, nullptr, &kept_w, &kept_h) != 0 || kept_w != w ||
         kept_h != h)
         return false;
     showLayer();
@@ -88,19 +89,20 @@ void SdlPainter::beginLayer(std::uint64_t key, Color background) {
     if (drawing_layer_) return;
     layer_kept_ = false;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+    if (sdl().get_renderer_info(renderer_, &info) != 0 ||
+        !(info.flags & SDL_RENDERER_TARGETTEXTURE))
         return;
     int w = 0, h = 0, kept_w = 0, kept_h = 0;
     layerSize(w, h);
     if (w <= 0 || h <= 0) return;
-    if (layer_ && (SDL_QueryTexture(layer_, nullptr, nullptr, &kept_w, &kept_h) != 0 ||
+    if (layer_ && (sdl().query_texture(layer_, nullptr, nullptr, &kept_w, &kept_h) != 0 ||
                    kept_w != w || kept_h != h)) {
-        SDL_DestroyTexture(layer_);
+        sdl().destroy_texture(layer_);
         layer_ = nullptr;
     }
     if (!layer_)
-        layer_ = SDL_CreateTexture(renderer_, picture_format_, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return;
+        layer_ = sdl().create_texture(renderer_, picture_format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layer_ || sdl().set_render_target(renderer_, layer_) != 0) return;
     drawing_layer_ = true;
     layer_key_ = key;
     layer_scale_ = scale_;
@@ -109,18 +111,18 @@ void SdlPainter::beginLayer(std::uint64_t key, Color background) {
     offset_ = {};
     view_clips_.swap(clips_);
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g),
-                           channel(background.b), channel(background.a));
-    SDL_RenderClear(renderer_);
+    sdl().render_set_clip_rect(renderer_, nullptr);
+    sdl().set_render_draw_blend_mode(renderer_, SDL_BLENDMODE_NONE);
+    sdl().set_render_draw_color(renderer_, channel(background.r), channel(background.g),
+                                channel(background.b), channel(background.a));
+    sdl().render_clear(renderer_);
     applyClip();
 }
 
 void SdlPainter::endLayer() {
     if (!drawing_layer_) return;
     drawing_layer_ = false;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    sdl().set_render_target(renderer_, nullptr);
     offset_ = view_offset_;
     clips_.swap(view_clips_);
     view_clips_.clear();
@@ -135,8 +137,8 @@ void SdlPainter::showLayer() {
     SDL_Rect dest{static_cast<int>(std::lround(offset_.x)),
                   static_cast<int>(std::lround(offset_.y)), w, h};
     // The layer replaces everything under it, background included.
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layer_, nullptr, &dest);
+    sdl().set_texture_blend_mode(layer_, SDL_BLENDMODE_NONE);
+    sdl().render_copy(renderer_, layer_, nullptr, &dest);
 }
 
 void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {
@@ -144,12 +146,14 @@ void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {
     if (count == 0 || clipped_out_ || color.a <= 0) return;
     SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     // Opaque shapes need no blending; the software renderer writes them several times faster.
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    sdl().set_render_draw_blend_mode(renderer_,
+                                     c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     vertices_.resize(count);
     for (size_t i = 0; i < count; ++i)
         vertices_[i] = {
             {vertices[i].x * scale_ + offset_.x, vertices[i].y * scale_ + offset_.y}, c, {0, 0}};
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(count), nullptr, 0);
+    sdl().render_geometry(renderer_, nullptr, vertices_.data(), static_cast<int>(count), nullptr,
+                          0);
 }
 
 void SdlPainter::drawText(std::string_view text, Vec2 anchor, float pixel_height, Color color,
@@ -162,9 +166,9 @@ void SdlPainter::drawText(std::string_view text, Vec2 anchor, float pixel_height
     if (align == TextAlign::Center) x -= w * 0.5f;
     if (align == TextAlign::Right) x -= w;
     SDL_FRect dest{x, anchor.y * scale_ + offset_.y, w, static_cast<float>(g.height)};
-    SDL_SetTextureColorMod(g.texture, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(g.texture, channel(color.a));
-    SDL_RenderCopyF(renderer_, g.texture, nullptr, &dest);
+    sdl().set_texture_color_mod(g.texture, channel(color.r), channel(color.g), channel(color.b));
+    sdl().set_texture_alpha_mod(g.texture, channel(color.a));
+    sdl().render_copy_f(renderer_, g.texture, nullptr, &dest);
 }
 
 Vec2 SdlPainter::measureText(std::string_view text, float pixel_height) {

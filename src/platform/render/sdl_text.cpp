@@ -5,6 +5,7 @@
 
 #include "platform/file/shared_library.h"
 #include "platform/log/log.h"
+#include "platform/window/sdl_library.h"
 
 namespace platform {
 
@@ -40,7 +41,7 @@ SdlText::~SdlText() {
 
 void SdlText::clearTextures() {
     for (auto& [points, strings] : textures_)
-        for (auto& [text, g] : strings) SDL_DestroyTexture(g.texture);
+        for (auto& [text, g] : strings) sdl().destroy_texture(g.texture);
     textures_.clear();
     cached_ = 0;
 }
@@ -56,7 +57,7 @@ bool SdlText::ready() {
     ttf_ = &loaded;
     if (ttf_->init() != 0) {
         log::warning(std::string("text is not drawn: the font library did not start (") +
-                     TTF_GetError() + ")");
+                     sdl().get_error() + ")");
         return false;
     }
     ttf_started_ = true;
@@ -97,12 +98,12 @@ SdlText::Glyphs SdlText::glyphs(std::string_view text, float line_height) {
         ttf_->render_utf8_blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return {};
     Glyphs g;
-    g.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    g.texture = sdl().create_texture_from_surface(renderer_, surface);
     g.width = surface->w;
     g.height = surface->h;
-    SDL_FreeSurface(surface);
+    sdl().free_surface(surface);
     if (!g.texture) return {};
-    SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    sdl().set_texture_blend_mode(g.texture, SDL_BLENDMODE_BLEND);
     textures_[points].emplace(std::move(line), g);
     ++cached_;
     return g;

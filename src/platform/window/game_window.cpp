@@ -1,7 +1,5 @@
 #include "platform/window/game_window.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/render/painter_shapes.h"
 #include "platform/window/letterbox.h"
+#include "platform/window/sdl_library.h"
 
 namespace platform {
 
@@ -28,11 +27,11 @@ bool invisibleDriver(const char* driver) {
 // picture between frames.
 bool softwareOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+    if (sdl().get_renderer_info(renderer, &info) != 0 || !info.name ||
         std::strncmp(info.name, "opengl", 6) != 0)
         return false;
     using GetString = const unsigned char* (*)(unsigned int);
-    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    auto get = reinterpret_cast<GetString>(sdl().gl_get_proc_address("glGetString"));
     constexpr unsigned int kGlRenderer = 0x1F01;
     const unsigned char* name = get ? get(kGlRenderer) : nullptr;
     if (!name) return false;
@@ -46,7 +45,7 @@ bool softwareOpenGl(SDL_Renderer* renderer) {
 int GameWindow::watchEvents(void* window, SDL_Event* event) {
     auto* self = static_cast<GameWindow*>(window);
     if (event->type == SDL_WINDOWEVENT &&
-        event->window.windowID == SDL_GetWindowID(self->window_) &&
+        event->window.windowID == sdl().get_window_id(self->window_) &&
         (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
          event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
          event->window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -56,63 +55,67 @@ int GameWindow::watchEvents(void* window, SDL_Event* event) {
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowSettings& settings, std::string* error) {
+    if (!sdl().library.ok()) {
+        *error = "no display available (" + sdl().library.error() + ")";
+        return nullptr;
+    }
     // A finger is its own touch and a mouse its own; neither should also pose as the other.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        *error = std::string("no display available (") + SDL_GetError() + ")";
+    sdl().set_hint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl().set_hint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (sdl().init_sub_system(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = std::string("no display available (") + sdl().get_error() + ")";
         return nullptr;
     }
     auto window = std::unique_ptr<GameWindow>(new GameWindow());
     window->settings_ = settings;
-    if (invisibleDriver(SDL_GetCurrentVideoDriver())) {
+    if (invisibleDriver(sdl().get_current_video_driver())) {
         *error = std::string("no display available (video driver \"") +
-                 SDL_GetCurrentVideoDriver() + "\" shows nothing)";
+                 sdl().get_current_video_driver() + "\" shows nothing)";
         return nullptr;
     }
-    window->window_ =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(settings.picture.x), static_cast<int>(settings.picture.y),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->window_ = sdl().create_window(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        static_cast<int>(settings.picture.x), static_cast<int>(settings.picture.y),
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->window_) {
-        *error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        *error = std::string("cannot open a window (") + sdl().get_error() + ")";
         return nullptr;
     }
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
+    window->renderer_ = sdl().create_renderer(window->window_, -1, SDL_RENDERER_ACCELERATED);
     if (window->renderer_ && softwareOpenGl(window->renderer_)) {
         log::info("OpenGL rasterizes in software; drawing with SDL's software renderer");
-        SDL_DestroyRenderer(window->renderer_);
+        sdl().destroy_renderer(window->renderer_);
         // SDL would otherwise show the software picture through OpenGL again.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+        sdl().set_hint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window->renderer_ = sdl().create_renderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
         window->software_ = true;
     }
     if (!window->renderer_) {
-        log::info(std::string("no accelerated renderer (") + SDL_GetError() +
+        log::info(std::string("no accelerated renderer (") + sdl().get_error() +
                   "); drawing in software");
-        window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+        window->renderer_ = sdl().create_renderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
         window->software_ = true;
     }
     if (!window->renderer_) {
-        *error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+        *error = std::string("cannot draw in the window (") + sdl().get_error() + ")";
         return nullptr;
     }
     window->painter_ = std::make_unique<SdlPainter>(window->renderer_, kDefaultFontPath,
-                                                    SDL_GetWindowPixelFormat(window->window_));
+                                                    sdl().get_window_pixel_format(window->window_));
     window->frame_ = std::make_unique<FrameRecord>(*window->painter_);
     window->last_ = std::make_unique<FrameRecord>(*window->painter_);
-    SDL_AddEventWatch(&GameWindow::watchEvents, window.get());
+    sdl().add_event_watch(&GameWindow::watchEvents, window.get());
     return window;
 }
 
 GameWindow::~GameWindow() {
-    if (frame_) SDL_DelEventWatch(&GameWindow::watchEvents, this);
+    if (frame_) sdl().del_event_watch(&GameWindow::watchEvents, this);
     frame_.reset();
     last_.reset();
     painter_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (renderer_) sdl().destroy_renderer(renderer_);
+    if (window_) sdl().destroy_window(window_);
+    sdl().quit_sub_system(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 Painter& GameWindow::beginFrame(Color clear) {
@@ -123,7 +126,7 @@ Painter& GameWindow::beginFrame(Color clear) {
 
 void GameWindow::present() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    sdl().get_renderer_output_size(renderer_, &w, &h);
     Vec2 output{static_cast<float>(w), static_cast<float>(h)};
     Letterbox box = Letterbox::fit(output, settings_.picture);
     // Only the software renderer's window keeps its picture, and only a picture placed pixel
@@ -148,12 +151,12 @@ void GameWindow::present() {
             a = r;
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    sdl().render_set_clip_rect(renderer_, nullptr);
     if (all) {
         // The bars: a darker shade of the same mat.
-        SDL_SetRenderDrawColor(renderer_, byte(clear_.r * 0.35f), byte(clear_.g * 0.35f),
-                               byte(clear_.b * 0.35f), 255);
-        SDL_RenderClear(renderer_);
+        sdl().set_render_draw_color(renderer_, byte(clear_.r * 0.35f), byte(clear_.g * 0.35f),
+                                    byte(clear_.b * 0.35f), 255);
+        sdl().render_clear(renderer_);
     }
     painter_->setView(settings_.picture, box.scale, box.offset);
     for (Rect area : areas) {
@@ -162,7 +165,7 @@ void GameWindow::present() {
         painter_->popClip();
         frame_->replay(*painter_, area);
     }
-    SDL_RenderPresent(renderer_);
+    sdl().render_present(renderer_);
     std::swap(frame_, last_);
     has_last_ = true;
     last_output_ = output;
