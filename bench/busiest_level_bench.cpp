@@ -17,6 +17,7 @@
 #include "drive/drawline.h"
 #include "drive/move_to_line.h"
 #include "game_picture.h"
+#include "level/control_level.h"
 #include "level/game_controller.h"
 #include "level/level_files.h"
 #include "level/level_records.h"
@@ -101,6 +102,7 @@ struct BusyGame {
     platform::Engine engine{1};
     std::unique_ptr<platform::PhysicsWorld> physics;
     game::GameController* gc = nullptr;
+    game::Control_level* control = nullptr;
 
     BusyGame() {
         platform::log::setEcho(false);
@@ -116,7 +118,9 @@ struct BusyGame {
         engine.setStore(store.get());
         engine.setAnalytics(&analytics);
         physics = std::make_unique<platform::PhysicsWorld>(engine);
-        gc = game::scene::buildGameScene(engine, texts).controller;
+        game::scene::GameScene built = game::scene::buildGameScene(engine, texts);
+        gc = built.controller;
+        control = built.level;
         engine.runFrame(platform::Engine::kHeadlessFrameTime);
         gc->StartGameMode(level.mode);
         startDrive();
@@ -127,6 +131,9 @@ struct BusyGame {
     void startDrive() {
         analytics.clear();
         engine.runUntil([&] { return !analytics.events().empty(); }, 600);
+        // A player this far has tapped the notices of the new modes away before drawing.
+        for (platform::GameObject* notice : {control->popUpMilk, control->popUpFind})
+            if (notice) notice->setActive(false);
         auto paths = game::parseHintPaths(level.hint, "bench");
         auto& lines = *game::drawline::Instants;
         for (size_t k = 0; k < lines.multi_fingerPositions.size(); ++k) {
