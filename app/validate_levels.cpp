@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
-#include "level/control_level.h"
 #include "level/level_files.h"
 #include "level/level_index.h"
 #include "level/level_records.h"
 #include "platform/json/record_reader.h"
 #include "platform/log/log.h"
+#include "scene/game_scene.h"
 #include "simulate.h"
 #include "worker_processes.h"
 
@@ -103,19 +104,17 @@ int validateLevels(const GameOptions& options, size_t workers) {
     std::string error;
     GameOptions run = options;
     run.store_path = ":memory:";
-    if (run.data_dir.empty()) run.data_dir = game::defaultLevelDirectory();
-    auto texts = game::readLevelFiles(run.data_dir, &error);
-    // The scene's settings say how many records of each file the game plays.
-    auto scene = texts ? HeadlessGame::start(run, {}, &error) : nullptr;
-    if (!texts || !scene) {
+    auto texts = game::readLevelFiles(
+        run.data_dir.empty() ? game::defaultLevelDirectory() : run.data_dir, &error);
+    if (!texts) {
         std::fprintf(stderr, "toytrails: %s\n", error.c_str());
         return 1;
     }
-    const game::Control_level& settings = *scene->scene().level;
     const LevelFile files[] = {readRecords<game::dataMap>(texts->normal, "normal.json", 0),
                                readRecords<game::dataMap_Mode>(texts->second, "second.json", 1)};
-    const int needed[] = {settings.real_maxlevel, settings.real_maxlevel_newMode};
-    scene.reset();
+    const int needed[] = {game::scene::kNormalLevelsInOrder, game::scene::kSecondModeLevels};
+    // Read once here: every level's game, and every worker forked from here, plays these.
+    run.levels = std::make_shared<const game::LevelTexts>(std::move(*texts));
 
     Problems file_problems;
     std::string notes[2];
@@ -127,6 +126,19 @@ int validateLevels(const GameOptions& options, size_t workers) {
         first_job[file.mode] = jobs.size();
         for (size_t i = 0; i < levels; ++i) jobs.push_back({&file, i});
     }
+    // A level plays about as long as its stored routes take to draw and drive.
+    auto routePoints = [&](const LevelJob& job) {
+        const std::string& hint = job.file->mode == 0
+                                      ? run.levels->normal_records.dataMap[job.level].hint
+                                      : run.levels->second_records.dataMap[job.level].hint;
+        return std::count(hint.begin(), hint.end(), ',') +
+               std::count(hint.begin(), hint.end(), '/');
+    };
+    std::vector<size_t> longest_first(jobs.size());
+    std::iota(longest_first.begin(), longest_first.end(), size_t{0});
+    std::stable_sort(longest_first.begin(), longest_first.end(), [&](size_t a, size_t b) {
+        return routePoints(jobs[a]) > routePoints(jobs[b]);
+    });
     // Each file's note comes before its first level, as if the levels were played in turn.
     size_t noted = 0;
     auto noteUpTo = [&](size_t job) {
@@ -142,7 +154,8 @@ int validateLevels(const GameOptions& options, size_t workers) {
             (outcome.ok ? passed : failed) += 1;
             std::fputs(outcome.text.c_str(), stdout);
             std::fflush(stdout);
-        });
+        },
+        longest_first);
     noteUpTo(jobs.size());
     for (const std::string& problem : file_problems) std::printf("%s\n", problem.c_str());
     std::printf("%d passed, %d failed", passed, failed);

@@ -144,7 +144,8 @@ size_t workerCount() {
 
 void runInWorkerProcesses(size_t count, size_t workers,
                           const std::function<JobOutcome(size_t)>& job,
-                          const std::function<void(size_t, const JobOutcome&)>& done) {
+                          const std::function<void(size_t, const JobOutcome&)>& done,
+                          const std::vector<size_t>& order) {
     workers = std::min(workers, count);
     if (workers <= 1) return runHere(count, job, done);
     // A worker that died must not stop the parent with a broken pipe.
@@ -153,15 +154,7 @@ void runInWorkerProcesses(size_t count, size_t workers,
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
 
-    std::vector<Worker> pool;
-    for (size_t i = 0; i < workers; ++i)
-        if (auto w = spawn(job, pool)) pool.push_back(*w);
-    if (pool.empty()) {
-        ::sigaction(SIGPIPE, &previous, nullptr);
-        return runHere(count, job, done);
-    }
-
-    size_t next_job = 0;
+    size_t next_job = 0;  // the next to hand out, counted in hand-out order
     size_t next_done = 0;
     std::map<size_t, JobOutcome> waiting;  // finished, but an earlier job is still out
     auto hand = [&](size_t index, JobOutcome outcome) {
@@ -177,13 +170,23 @@ void runInWorkerProcesses(size_t count, size_t workers,
             w.closeJobs();  // nothing more: the worker exits once it reads the end
             return;
         }
-        const std::uint64_t index = next_job;
+        const std::uint64_t index = order.empty() ? next_job : order[next_job];
         if (writeAll(w.jobs, &index, sizeof index)) {
             w.busy_with = index;
             ++next_job;
         }
     };
-    for (Worker& w : pool) give(w);
+    // Each worker starts on its first job while the next ones are forked.
+    std::vector<Worker> pool;
+    for (size_t i = 0; i < workers; ++i)
+        if (auto w = spawn(job, pool)) {
+            pool.push_back(*w);
+            give(pool.back());
+        }
+    if (pool.empty()) {
+        ::sigaction(SIGPIPE, &previous, nullptr);
+        return runHere(count, job, done);
+    }
 
     while (next_done < count) {
         std::vector<pollfd> fds;

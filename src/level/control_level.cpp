@@ -13,7 +13,6 @@
 #include "core/text.h"
 #include "level/game_controller.h"
 #include "level/level_index.h"
-#include "platform/json/record_reader.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
 #include "platform/loop/routine.h"
@@ -125,18 +124,6 @@ Control_level::~Control_level() {
 }
 
 void Control_level::start() {
-    auto parseFile = [](const std::string& text, const char* name, auto& into) {
-        std::string error;
-        auto reader = platform::JsonReader::parse(text, &error);
-        if (!reader) {
-            platform::log::error(std::string("level file ") + name + " is " + error);
-            return;
-        }
-        reader->read(into, name);
-    };
-    parseFile(jsonFile, "normal.json", data_Map);
-    parseFile(jsonFile_mode, "second.json", data_Map_Mode);
-
     auto& store = engine().store();
     if (int v = store.getInt(keys::config_level_show_inter, 0); v != 0) config_level_show_ads = v;
     if (int v = store.getInt(keys::config_time_countdown_show_inter, 0); v != 0)

@@ -43,6 +43,7 @@ class Control_level : public Behaviour {
     std::int32_t real_maxlevel_newMode = 18;
     std::string jsonFile;       // normal-mode level file text
     std::string jsonFile_mode;  // second-mode level file text
+    // Their records, as read when the files were checked.
     dataJson data_Map;
     dataJson_Mode data_Map_Mode;
     GameObject* popUpMilk = nullptr;

@@ -11,7 +11,11 @@ namespace game {
 
 namespace {
 
-bool checkShape(const std::string& text, const std::string& path, std::string* error) {
+// Checks that the text is a level file and reads its records, logging each field that
+// does not fit under the file's name.
+template <class Records>
+bool readRecords(const std::string& text, const std::string& path, const char* name, Records& into,
+                 std::string* error) {
     if (text.empty()) {
         *error = "level file " + path + " is empty";
         return false;
@@ -27,7 +31,7 @@ bool checkShape(const std::string& text, const std::string& path, std::string* e
         *error = "level file " + path + " must be an object with a \"dataMap\" array";
         return false;
     }
-    return true;
+    return reader->read(into, name);
 }
 
 }  // namespace
@@ -50,11 +54,23 @@ std::optional<LevelTexts> readLevelFiles(const std::string& directory, std::stri
     const std::string normal_path = directory + "/normal.json";
     const std::string second_path = directory + "/second.json";
     auto normal = platform::readFile(normal_path, "level file", error);
-    if (!normal || !checkShape(*normal, normal_path, error)) return std::nullopt;
+    if (!normal || !readRecords(*normal, normal_path, "normal.json", texts.normal_records, error))
+        return std::nullopt;
     auto second = platform::readFile(second_path, "level file", error);
-    if (!second || !checkShape(*second, second_path, error)) return std::nullopt;
+    if (!second || !readRecords(*second, second_path, "second.json", texts.second_records, error))
+        return std::nullopt;
     texts.normal = std::move(*normal);
     texts.second = std::move(*second);
+    return texts;
+}
+
+std::optional<LevelTexts> levelTexts(std::string normal, std::string second, std::string* error) {
+    LevelTexts texts;
+    if (!readRecords(normal, "normal.json", "normal.json", texts.normal_records, error) ||
+        !readRecords(second, "second.json", "second.json", texts.second_records, error))
+        return std::nullopt;
+    texts.normal = std::move(normal);
+    texts.second = std::move(second);
     return texts;
 }
 

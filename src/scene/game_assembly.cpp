@@ -41,9 +41,14 @@ platform::Analytics* GameAssembly::analyticsFor(const GameOptions& options) {
 bool GameAssembly::assemble(const GameOptions& options,
                             const std::function<void(platform::KeyValueStore&)>& prepareStore,
                             const MakeInput& makeInput, std::string* error) {
-    std::string data_dir = options.data_dir.empty() ? defaultLevelDirectory() : options.data_dir;
-    auto levels = readLevelFiles(data_dir, error);
-    if (!levels) return false;
+    std::optional<LevelTexts> read;
+    const LevelTexts* levels = options.levels.get();
+    if (!levels) {
+        read = readLevelFiles(options.data_dir.empty() ? defaultLevelDirectory() : options.data_dir,
+                              error);
+        if (!read) return false;
+        levels = &*read;
+    }
     store_ = platform::KeyValueStore::open(options.store_path, error, options.store_opening);
     if (!store_) return false;
     if (prepareStore) prepareStore(*store_);

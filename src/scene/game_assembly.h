@@ -30,7 +30,10 @@ inline constexpr const char* kPublicTimeServer = "https://worldtimeapi.org";
 
 // Where a run takes its files from.
 struct GameOptions {
-    std::string data_dir;    // empty: the shipped level files
+    std::string data_dir;  // empty: the shipped level files
+    // Files already read, played instead of reading data_dir: a tool that builds many games
+    // from the same files reads and parses them once.
+    std::shared_ptr<const LevelTexts> levels;
     std::string store_path;  // ":memory:" or a file
     platform::StoreOpenOptions store_opening;
     std::uint64_t seed = 1;

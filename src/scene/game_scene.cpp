@@ -28,10 +28,12 @@ void buildLevelController(Engine& engine, const LevelTexts& levels) {
     auto& level = engine.scene().createObject("Control_level").addComponent<Control_level>();
     level.jsonFile = levels.normal;
     level.jsonFile_mode = levels.second;
+    level.data_Map = levels.normal_records;
+    level.data_Map_Mode = levels.second_records;
     // Levels played in order before the replay cycle, and the last counter value.
-    level.real_maxlevel = 40;
+    level.real_maxlevel = kNormalLevelsInOrder;
     level.maxlevel = 100;
-    level.real_maxlevel_newMode = 18;
+    level.real_maxlevel_newMode = kSecondModeLevels;
     level.config_level_show_ads = 2;
     level.config_time_countdown_show_inter = 30;
     for (int n = 0; n < looks::kHouseKinds * looks::kHousePictures; ++n)

@@ -20,6 +20,11 @@ struct GameScene {
     Control_spin* spin = nullptr;
 };
 
+// How many records of each level file the game plays: the normal-mode records played in
+// order before the replay cycle starts, and the second-mode levels.
+inline constexpr int kNormalLevelsInOrder = 40;
+inline constexpr int kSecondModeLevels = 18;
+
 // Builds the game scene: every scene object and template, with its settings, in the order
 // the components must be created (the screen controller first, then the level controller,
 // then the board). The loading screen is for a player at the window; the tools go

@@ -33,10 +33,12 @@ std::vector<ResetEvent> resetEvents() {
 }
 
 void ObstacleBoard::build(const ObstacleRecord& record) {
-    assemble({levelText(record, false), levelText(record, true)},
-             {.prepareScene = [](scene::GameScene& game) {
-                 if (game.level) game.level->real_maxlevel = 1;
-             }});
+    std::string error;
+    auto levels = levelTexts(levelText(record, false), levelText(record, true), &error);
+    ASSERT_TRUE(levels) << error;
+    assemble(*levels, {.prepareScene = [](scene::GameScene& game) {
+        if (game.level) game.level->real_maxlevel = 1;
+    }});
     ASSERT_NE(game_.controller, nullptr);
     // The board plane, which the car's ground probe looks for, is laid 0.5 s after start.
     runSeconds(0.6);
