@@ -65,6 +65,31 @@ TEST(WorkerProcesses, AJobThatKillsItsWorkerFailsAlone) {
     EXPECT_EQ(handed[8].outcome.text, "8");
 }
 
+// Jobs handed out in another order still come back in index order, and each runs once.
+TEST(WorkerProcesses, AHandOutOrderKeepsTheOutcomesInIndexOrder) {
+    const std::vector<size_t> order = {5, 0, 3, 6, 1, 2, 4};
+    for (size_t workers : {1u, 3u}) {
+        SCOPED_TRACE(workers);
+        std::vector<Handed> handed;
+        runInWorkerProcesses(
+            order.size(), workers,
+            [](size_t i) {
+                ::usleep(static_cast<useconds_t>(i * 500));
+                return JobOutcome{true, std::to_string(i) + " by " + std::to_string(::getpid())};
+            },
+            [&](size_t i, const JobOutcome& o) {
+                handed.push_back({i, o});
+            },
+            order);
+        ASSERT_EQ(handed.size(), order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(handed[i].index, i);
+            EXPECT_EQ(handed[i].outcome.text.substr(0, handed[i].outcome.text.find(' ')),
+                      std::to_string(i));
+        }
+    }
+}
+
 TEST(WorkerProcesses, NoJobsHandNothing) {
     EXPECT_TRUE(runAll(0, 4, [](size_t) { return JobOutcome{true, ""}; }).empty());
 }
