@@ -177,7 +177,7 @@ void moveToLine::showEffectHome() {
 void moveToLine::checkOutPlane() {
     auto* world = platform::PhysicsWorld::of(engine());
     if (!groundCheck || !world) return;
-    if (!world->overlapSphere(groundCheck->position(), kGroundProbeRadius, plane).empty()) return;
+    if (world->checkSphere(groundCheck->position(), kGroundProbeRadius, plane)) return;
     is_out_line = true;
     if (rigidbody) rigidbody->constraints = platform::RigidbodyConstraints::free();
 }

@@ -437,6 +437,77 @@ TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnTheMaskedLayers) {
     EXPECT_TRUE(world.overlapSphere({20, 0, 0}, 0.1f).empty());
 }
 
+struct SphereCase {
+    const char* what;
+    Vec3 center;
+    float radius;
+    int mask;
+    std::vector<std::string> touched;
+};
+
+class PhysicsSphereQueries : public PhysicsTest,
+                             public ::testing::WithParamInterface<SphereCase> {};
+
+// The two queries give one answer, the list or whether it is empty, on turned, scaled and
+// trigger boxes, on faces, edges and corners, and with the sphere's centre inside a box.
+TEST_P(PhysicsSphereQueries, ListAndYesOrNoAgree) {
+    GameObject& turned = box("turned", {0, 0, 0});
+    turned.transform().setEulerAngles({0, 45, 0});
+    GameObject& flat = box("flat", {0, 0, 4}, Body::kNone, {1, 0.02f, 1});
+    flat.transform().setLocalScale({4, 1, 2});
+    flat.setLayer(13);
+    flat.getComponent<BoxCollider>()->is_trigger = true;
+    box("moved", {0, 0, -4}, Body::kKinematic);
+    engine.runFrames(2);
+
+    const SphereCase& c = GetParam();
+    std::vector<std::string> names;
+    for (Collider* collider : world.overlapSphere(c.center, c.radius, c.mask))
+        names.push_back(collider->gameObject().name());
+    EXPECT_EQ(names, c.touched);
+    EXPECT_EQ(world.checkSphere(c.center, c.radius, c.mask), !c.touched.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsSphereQueries,
+    ::testing::Values(
+        // The turned box's corner reaches 0.707 along x.
+        SphereCase{"short of the turned corner", {1.2f, 0, 0}, 0.45f, ~0, {}},
+        SphereCase{"on the turned corner", {1.2f, 0, 0}, 0.5f, ~0, {"turned"}},
+        SphereCase{"centre inside", {0.1f, 0.1f, 0}, 0.01f, ~0, {"turned"}},
+        // The flat trigger spans x -2..2 and z 3..5 and is 0.02 thick.
+        SphereCase{"inside the flat edge", {1.95f, 0, 4}, 0.1f, 1 << 13, {"flat"}},
+        SphereCase{"past the flat edge", {2.15f, 0, 4}, 0.1f, 1 << 13, {}},
+        SphereCase{"above the flat face", {0, 0.2f, 4}, 0.1f, ~0, {}},
+        SphereCase{"touching the flat face", {0, 0.105f, 4}, 0.1f, ~0, {"flat"}},
+        SphereCase{"masked out", {0, 0, 4}, 0.1f, 1 << 3, {}},
+        SphereCase{"wide", {0, 0, 0}, 4.1f, ~0, {"turned", "flat", "moved"}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST_F(PhysicsTest, SphereQueriesSkipTriggersWhenToldAndFollowMoves) {
+    GameObject& zone = box("zone", {0, 0, 0});
+    zone.getComponent<BoxCollider>()->is_trigger = true;
+    GameObject& mover = box("mover", {5, 0, 0}, Body::kKinematic);
+    engine.runFrames(2);
+    world.setQueriesHitTriggers(false);
+    EXPECT_FALSE(world.checkSphere({0, 0, 0}, 0.1f));
+    world.setQueriesHitTriggers(true);
+    EXPECT_TRUE(world.checkSphere({0, 0, 0}, 0.1f));
+
+    EXPECT_FALSE(world.checkSphere({8, 0, 0}, 0.1f));
+    mover.transform().setPosition({8, 0, 0});
+    engine.runFrames(2);
+    EXPECT_TRUE(world.checkSphere({8, 0, 0}, 0.1f));
+    EXPECT_FALSE(world.checkSphere({5, 0, 0}, 0.1f));
+    mover.setActive(false);
+    EXPECT_FALSE(world.checkSphere({8, 0, 0}, 0.1f));
+}
+
 TEST_F(PhysicsTest, CollidersMadeBeforeTheWorldTakePart) {
     Engine other;
     GameObject& ground = other.scene().createObject("ground");

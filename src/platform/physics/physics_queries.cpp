@@ -12,14 +12,18 @@ namespace {
 constexpr float kTouchSlack = 1e-4f;
 constexpr float kMinRadius = 1e-4f;
 
+bool accepts(const PhysicsEntry& e, int layer_mask, bool hit_triggers) {
+    // The layer first: it turns most colliders away for the price of a shift.
+    const int layer = e.collider->gameObject().layer();
+    if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layer_mask) >> layer) & 1u) == 0)
+        return false;
+    if (e.collider->is_trigger && !hit_triggers) return false;
+    return e.collider->isActiveAndEnabled();
+}
+
 bool accepts(const btBroadphaseProxy* proxy, int layer_mask, bool hit_triggers) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const PhysicsEntry* e = entryOf(object);
-    if (!e || !e->collider->isActiveAndEnabled()) return false;
-    if (e->collider->is_trigger && !hit_triggers) return false;
-    int layer = e->collider->gameObject().layer();
-    if (layer < 0 || layer > 31) return false;
-    return ((static_cast<unsigned>(layer_mask) >> layer) & 1u) != 0;
+    const PhysicsEntry* e = entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return e && accepts(*e, layer_mask, hit_triggers);
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
@@ -32,26 +36,17 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     bool hit_triggers;
 };
 
-struct SphereCallback : btCollisionWorld::ContactResultCallback {
-    SphereCallback(const btCollisionObject& probe, int mask, bool triggers)
-        : probe(probe), layer_mask(mask), hit_triggers(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return accepts(proxy, layer_mask, hit_triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (point.getDistance() > kTouchSlack) return 0;
-        const btCollisionObject* other =
-            a->getCollisionObject() == &probe ? b->getCollisionObject() : a->getCollisionObject();
-        PhysicsEntry* e = entryOf(other);
-        if (e && std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
-        return 0;
-    }
-    const btCollisionObject& probe;
-    int layer_mask;
-    bool hit_triggers;
-    std::vector<PhysicsEntry*> found;
-};
+// Whether the sphere reaches the entry's box, as Bullet last placed it: a box's faces are
+// flat, and the margin Bullet keeps inside it is part of the box here.
+bool touchesSphere(const PhysicsEntry& e, const btVector3& center, float radius) {
+    const btVector3 local = e.bt_body->getWorldTransform().invXform(center);
+    const btVector3 half = toBt(e.shape.half_extents);
+    const btVector3 nearest(std::clamp(local.x(), -half.x(), half.x()),
+                            std::clamp(local.y(), -half.y(), half.y()),
+                            std::clamp(local.z(), -half.z(), half.z()));
+    const float reach = radius + kTouchSlack;
+    return (local - nearest).length2() <= reach * reach;
+}
 
 // Far enough to leave everything in the world behind; keeps hit fractions precise for
 // rays of unlimited length.
@@ -85,20 +80,25 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float max_distance, Rayc
     return true;
 }
 
+// Every registered collider is tested: a board holds a few dozen, fewer than a broadphase
+// walk and a probe object would cost.
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius,
                                                    int layer_mask) const {
-    btSphereShape sphere(std::max(radius, kMinRadius));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    SphereCallback result(probe, layer_mask, queries_hit_triggers_);
-    impl_->world.contactTest(&probe, result);
-    std::sort(result.found.begin(), result.found.end(),
-              [](const PhysicsEntry* a, const PhysicsEntry* b) { return a->id < b->id; });
     std::vector<Collider*> out;
-    out.reserve(result.found.size());
-    for (const PhysicsEntry* e : result.found) out.push_back(e->collider);
+    const btVector3 at = toBt(center);
+    const float r = std::max(radius, kMinRadius);
+    for (const auto& e : impl_->entries)
+        if (accepts(*e, layer_mask, queries_hit_triggers_) && touchesSphere(*e, at, r))
+            out.push_back(e->collider);
     return out;
+}
+
+bool PhysicsWorld::checkSphere(Vec3 center, float radius, int layer_mask) const {
+    const btVector3 at = toBt(center);
+    const float r = std::max(radius, kMinRadius);
+    return std::any_of(impl_->entries.begin(), impl_->entries.end(), [&](const auto& e) {
+        return accepts(*e, layer_mask, queries_hit_triggers_) && touchesSphere(*e, at, r);
+    });
 }
 
 }  // namespace platform

@@ -50,6 +50,8 @@ class PhysicsWorld final : public PhysicsSystem {
                  int layer_mask = ~0) const;
     // Every collider on a layer of `layer_mask` touching the sphere, in registration order.
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, int layer_mask = ~0) const;
+    // Whether any does: the same test, without a list to make.
+    bool checkSphere(Vec3 center, float radius, int layer_mask = ~0) const;
 
   private:
     friend class Collider;
