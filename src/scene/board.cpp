@@ -3,6 +3,7 @@
 #include "level/main_camera.h"
 #include "platform/loop/engine.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/renderer.h"
@@ -66,6 +67,13 @@ void buildBoard(Engine& engine, GameController& gc) {
     veil.sorting_order = -1;
     veil.still = true;
     gc.Ground = &ground;
+    // The drawing surface and the board plane are only ever asked about, by touch rays and
+    // the cars' ground probe: nothing collides with them.
+    if (auto* world = platform::PhysicsWorld::of(engine))
+        for (int layer = 0; layer < 32; ++layer) {
+            world->setLayersCollide(kGroundLayer, layer, false);
+            world->setLayersCollide(kBoardLayer, layer, false);
+        }
 
     // Over everything placed on the board; the screens are drawn over it. It stands in the
     // scene from the first frame, as the cars and vehicles do, while the mat is laid only

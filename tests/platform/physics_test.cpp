@@ -298,6 +298,49 @@ TEST_F(PhysicsTest, TwoStaticCollidersNeverReportEachOther) {
     EXPECT_TRUE(log.events.empty());
 }
 
+// Layers told not to collide make no contacts and do not block, while rays still find them;
+// a pair touching when its layers are parted ends with its exits, and other layers go on.
+TEST_F(PhysicsTest, LayersThatDoNotCollideMakeNoContactsButQueriesSeeThem) {
+    GameObject& floor = box("floor", {0, -0.5f, 0}, Body::kNone, {10, 1, 10});
+    floor.setLayer(8);
+    GameObject& wall = box("wall", {3, 0.5f, 0}, Body::kKinematic);
+    wall.setLayer(10);
+    GameObject& crate = box("crate", {0, 0.4f, 0}, Body::kKinematic);
+    Heard log;
+    crate.addComponent<ContactLog>(log);
+    engine.runFrames(4);
+    ASSERT_EQ(log.count("enter floor"), 1);
+
+    EXPECT_TRUE(world.layersCollide(0, 8));
+    world.setLayersCollide(8, 0, false);
+    EXPECT_FALSE(world.layersCollide(0, 8));
+    EXPECT_TRUE(world.layersCollide(0, 10));
+    engine.runFrames(2);
+    EXPECT_EQ(log.count("exit floor"), 1);
+    const int stays = log.count("stay floor");
+    crate.addComponent<Mover>().speed = {2, 0, 0};
+    engine.runUntil([&] { return log.count("enter wall") > 0; }, 120);
+    EXPECT_EQ(log.count("enter wall"), 1);
+    EXPECT_EQ(log.count("stay floor"), stays);
+    EXPECT_EQ(log.count("enter floor"), 1);
+
+    RaycastHit hit;
+    ASSERT_TRUE(world.raycast({-2, 5, 0}, {0, -1, 0}, 10, hit));
+    EXPECT_EQ(hit.gameObject, &floor);
+    EXPECT_TRUE(world.checkSphere({-2, 0, 0}, 0.1f, 1 << 8));
+
+    // A dynamic box falls through a floor it does not collide with.
+    GameObject& dropped = box("dropped", {-2, 1, 0}, Body::kDynamic, {0.5f, 0.5f, 0.5f});
+    engine.runFrames(60);
+    EXPECT_LT(dropped.transform().position().y, -1.0f);
+
+    // Allowed again, new pairs form.
+    world.setLayersCollide(0, 8, true);
+    GameObject& later = box("later", {-4, 1, 0}, Body::kDynamic, {0.5f, 0.5f, 0.5f});
+    engine.runFrames(90);
+    EXPECT_NEAR(later.transform().position().y, 0.25f, 0.05f);
+}
+
 TEST_F(PhysicsTest, CollisionDetectionOffMeansNoContactsAndNoBlocking) {
     box("ground", {0, -0.5f, 0}, Body::kNone, {10, 1, 10});
     GameObject& ghost = box("ghost", {0, 2, 0}, Body::kDynamic);

@@ -41,6 +41,19 @@ bool isPrimaryCollider(const PhysicsWorld::Impl& impl, const PhysicsEntry& entry
     return primary == entry.collider;
 }
 
+// Drops the pairs the filter no longer lets through; their contacts end at the next step.
+struct DropRefusedPairs : btOverlapCallback {
+    explicit DropRefusedPairs(const PairFilter& filter) : filter(filter) {}
+    bool processOverlap(btBroadphasePair& pair) override {
+        return !filter.needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+    }
+    const PairFilter& filter;
+};
+
+bool isLayer(int layer) {
+    return layer >= 0 && layer <= 31;
+}
+
 }  // namespace
 
 BodyShape PhysicsEntry::wantedShape(const PhysicsWorld::Impl& impl, Vec3 scale) const {
@@ -184,10 +197,17 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     if (!ea || !eb) return false;
     if (!ea->shape.detect || !eb->shape.detect) return false;
     if (ea->shape.kind == BodyKind::kStatic && eb->shape.kind == BodyKind::kStatic) return false;
-    return &ea->collider->gameObject() != &eb->collider->gameObject();
+    const GameObject& oa = ea->collider->gameObject();
+    const GameObject& ob = eb->collider->gameObject();
+    if (&oa == &ob) return false;
+    const int la = oa.layer();
+    const int lb = ob.layer();
+    if (!isLayer(la) || !isLayer(lb)) return true;
+    return ((layers[static_cast<size_t>(la)] >> lb) & 1u) != 0;
 }
 
 PhysicsWorld::Impl::Impl() {
+    filter.layers.fill(~0u);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
 }
 
@@ -221,6 +241,28 @@ PhysicsWorld* PhysicsWorld::of(Engine& engine) {
 void PhysicsWorld::setGravity(Vec3 gravity) {
     gravity_ = gravity;
     impl_->world.setGravity(toBt(gravity));
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    if (!isLayer(a) || !isLayer(b)) return;
+    auto& rows = impl_->filter.layers;
+    const std::uint32_t bit_a = 1u << a;
+    const std::uint32_t bit_b = 1u << b;
+    if (collide) {
+        rows[static_cast<size_t>(a)] |= bit_b;
+        rows[static_cast<size_t>(b)] |= bit_a;
+        return;
+    }
+    rows[static_cast<size_t>(a)] &= ~bit_b;
+    rows[static_cast<size_t>(b)] &= ~bit_a;
+    DropRefusedPairs drop(impl_->filter);
+    impl_->broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&drop,
+                                                                            &impl_->dispatcher);
+}
+
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    if (!isLayer(a) || !isLayer(b)) return true;
+    return ((impl_->filter.layers[static_cast<size_t>(a)] >> b) & 1u) != 0;
 }
 
 void PhysicsWorld::add(Collider& collider) {

@@ -39,6 +39,13 @@ class PhysicsWorld final : public PhysicsSystem {
     bool queriesHitTriggers() const { return queries_hit_triggers_; }
     void setQueriesHitTriggers(bool hit) { queries_hit_triggers_ = hit; }
 
+    // Whether colliders on layers `a` and `b` (0 to 31) make contacts with each other; every
+    // pair of layers does until told otherwise. Queries see every layer whatever this says.
+    // Pairs already touching when their layers stop colliding end with their exits at the
+    // next step. An object moved to another layer keeps the pairs it has until they part.
+    void setLayersCollide(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+
     void step(float dt) override;
 
     // Defined by the world's own sources only.

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -111,6 +112,8 @@ struct TouchingPair {
 
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    // Bit j of row i: layers i and j collide.
+    std::array<std::uint32_t, 32> layers;
 };
 
 struct PhysicsWorld::Impl {
