@@ -1,6 +1,7 @@
 #include "screens/control_shop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/common.h"
 #include "core/store_keys.h"
@@ -245,7 +246,9 @@ void Control_shop::UnlockCarRandom() {
         return;
     }
     level->updateCoin(-price);
-    level->num_buy += 1;
+    // A stored count below 0 or at the top still counts this purchase, without wrapping.
+    level->num_buy =
+        std::clamp(level->num_buy, 0, std::numeric_limits<std::int32_t>::max() - 1) + 1;
     engine().store().setInt(keys::count_buy, level->num_buy);
     int pick = candidates[static_cast<size_t>(
         engine().random().range(0, static_cast<int>(candidates.size())))];

@@ -275,6 +275,20 @@ TEST_F(ShopTest, TheRandomUnlockPriceRisesWithEachBoughtAndStaysAtTheTopPastTheT
     }
 }
 
+TEST_F(ShopTest, ABoughtUnlockCountsOnFromAStoredCountOutOfRange) {
+    for (auto [stored, counted] : {std::pair{-5, 1}, {2147483647, 2147483647}}) {
+        SCOPED_TRACE(stored);
+        store_->setInt(keys::coin, 20000);
+        store_->setInt(keys::count_buy, stored);
+        open();
+        tap(*shop_->btnUnlockRandom);
+        EXPECT_EQ(game_.level->cur_coin, stored < 0 ? 19500 : 10000);
+        EXPECT_EQ(game_.level->num_buy, counted);
+        EXPECT_EQ(store_->getInt(keys::count_buy, 0), counted);
+        reinstall();
+    }
+}
+
 TEST_F(ShopTest, ARandomUnlockWithNothingLeftToDrawChargesNothingAndSaysSo) {
     store_->setInt(keys::coin, 5000);
     open("0_2,1_1,2_2,3_2,4_2,5_0,6_2", "0_2");
