@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/json_lines_analytics.h"
+#include "platform/hostile_frames.h"
 #include "platform/hostile_server.h"
 #include "platform/log/log.h"
+#include "platform/loop/engine.h"
 #include "platform/loopback_server.h"
 #include "platform/scratch_folder.h"
 
@@ -187,6 +189,10 @@ TEST_F(AnalyticsUploaderTest, AHostileCollectorNeverMovesTheMarkWithoutAnAcknowl
     settings_.first_retry = std::chrono::minutes(1);
     settings_.limits = {.connect_timeout = std::chrono::milliseconds(500),
                         .total_timeout = std::chrono::milliseconds(1500)};
+    // The upload runs on a thread of its own; the game's frames reach it only to say new
+    // events are in the record.
+    Engine engine;
+    testkit::HostileFrames timed("analytics collector");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(testkit::nameOf(c.hostility)));
         fs::remove(path_);
@@ -201,13 +207,19 @@ TEST_F(AnalyticsUploaderTest, AHostileCollectorNeverMovesTheMarkWithoutAnAcknowl
         // Destroyed before the server, in the middle of its retry wait or of a stalled request.
         AnalyticsUploader uploader(path_, collector.url("/collect"), settings_);
         const std::string failed = "analytics upload failed (";
+        timed.begin(c.hostility);
         ASSERT_TRUE(waitFor(
             [&] {
                 return uploader.sentUpTo() == recordSize() ||
                        std::ranges::any_of(log_.texts(),
                                            [&](const auto& t) { return t.starts_with(failed); });
             },
-            [] {}));
+            [&] {
+                timed.frame([&] {
+                    uploader.notify();
+                    engine.runFrame(Engine::kHeadlessFrameTime);
+                });
+            }));
         if (*c.detail == '\0') {
             EXPECT_EQ(uploader.sentEvents(), 3u);
             continue;

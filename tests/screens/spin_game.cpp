@@ -89,8 +89,16 @@ bool SpinGame::runUntilSettled() {
 }
 
 bool SpinGame::runUntil(const std::function<bool()>& done, double wall_seconds) {
+    auto frame = [&] { engine_->runFrame(platform::Engine::kHeadlessFrameTime); };
     return platform::testkit::waitFor(
-        done, [&] { engine_->runFrame(platform::Engine::kHeadlessFrameTime); }, wall_seconds);
+        done,
+        [&] {
+            if (hostile_frames_)
+                hostile_frames_->frame(frame);
+            else
+                frame();
+        },
+        wall_seconds);
 }
 
 int SpinGame::coins() const {

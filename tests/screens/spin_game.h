@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/hostile_frames.h"
 #include "platform/loopback_server.h"
 #include "screens/control_spin.h"
 #include "screens/screen_game.h"
@@ -49,8 +50,10 @@ class SpinGame : public ScreenGame {
     void closeWheel();
     // Frames until the wheel is idle: the turn done and its prize notice closed.
     bool runUntilSettled();
-    // Frames run with a little wall time each, for replies that take real time.
+    // Frames run with a little wall time each, for replies that take real time; timed into
+    // hostile_frames_ once a case has begun there.
     bool runUntil(const std::function<bool()>& done, double wall_seconds = 10);
+    std::optional<platform::testkit::HostileFrames> hostile_frames_;
 
     int coins() const;
 

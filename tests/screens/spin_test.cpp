@@ -399,7 +399,11 @@ class SpinOnABadServer : public SpinGame, public ::testing::WithParamInterface<B
 TEST_P(SpinOnABadServer, OffersNoSpinAndKeepsTheGameGoing) {
     const BadServer& bad = GetParam();
     std::optional<HostileServer> hostile;
-    if (bad.hostile) hostile.emplace(*bad.hostile, kTimeReply);
+    if (bad.hostile) {
+        hostile.emplace(*bad.hostile, kTimeReply);
+        hostile_frames_.emplace("world time");
+        hostile_frames_->begin(*bad.hostile);
+    }
     if (bad.reply)
         answer([this, reply = bad.reply](const httplib::Request& req, httplib::Response& res) {
             reply(server_, req, res);
@@ -536,6 +540,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpinGame, BytesAfterTheDeclaredEndOfTheReplyAreNotRead) {
     HostileServer hostile(Hostility::BytesAfterTheEnd, kTimeReply);
     launchWheel({}, hostile.url(""));
+    hostile_frames_.emplace("world time");
+    hostile_frames_->begin(Hostility::BytesAfterTheEnd);
     ASSERT_TRUE(openWheel());
     EXPECT_EQ(offer(), "spin");
     EXPECT_EQ(hostile.requests(), 1);

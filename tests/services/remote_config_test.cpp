@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/cloud/http_remote_config.h"
+#include "platform/hostile_frames.h"
 #include "platform/hostile_server.h"
 #include "platform/log/log.h"
 #include "platform/loop/engine.h"
@@ -17,6 +18,7 @@
 namespace game {
 namespace {
 
+using platform::testkit::HostileFrames;
 using platform::testkit::HostileServer;
 using platform::testkit::Hostility;
 using platform::testkit::LoopbackServer;
@@ -166,19 +168,18 @@ TEST_F(RemoteConfigTest, AHostileServerActivatesNothingItShouldNotAndHoldsNoFram
         {Hostility::HtmlPage, "the reply is not a JSON object", false},
         {Hostility::ClosesMidBody, "closed", false},
     };
+    HostileFrames timed("remote configuration");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(platform::testkit::nameOf(c.hostility)));
         HostileServer server(c.hostility, R"({"config_level_show_inter": 7, "greeting": "hi"})");
         launch(server.url("/config"), {.connect_timeout = std::chrono::milliseconds(500),
                                        .total_timeout = std::chrono::milliseconds(1500)});
-        int frames = 0;
+        timed.begin(c.hostility);
         ASSERT_TRUE(waitFor([&] { return log_.contains(kFaulted) || log_.contains(kCompleted); },
-                            [&] {
-                                frame();
-                                ++frames;
-                            }));
+                            [&] { timed.frame([&] { frame(); }); }));
+        // Frames kept coming while the request hung.
         if (c.hangs) {
-            EXPECT_GT(frames, 20);
+            EXPECT_GT(timed.frames(), 20);
         }
         engine_->runFrames(3);
         if (*c.detail == '\0') {
