@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/json_depth.h"
 #include "platform/json/json_writer.h"
 #include "platform/json/record_reader.h"
 #include "platform/log/log.h"
@@ -220,6 +221,33 @@ TEST(JsonReaderTest, NumbersPastDoubleRangeAreNotValidJsonEither) {
         // The offending token is quoted, but not a hundred thousand digits of it.
         EXPECT_LT(error.size(), 300u);
     }
+}
+
+TEST(JsonReaderTest, NestingPastTheLimitIsRefusedBeforeItIsParsed) {
+    struct Case {
+        std::string text;
+        int limit;
+        bool deeper;
+    };
+    const Case cases[] = {
+        {"[[1]]", 2, false},
+        {R"([{"a": [1]}])", 2, true},
+        {R"({"a": "[[[[", "b": {}})", 2, false},
+        {R"({"a": "\"[[[[", "b": 1})", 1, false},
+        {R"(["\\", [[1]]])", 2, true},
+        {"]]]][[1]]", 2, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::nestsDeeperThan(c.text, c.limit), c.deeper) << c.text;
+
+    auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']');
+    };
+    std::string error;
+    EXPECT_TRUE(platform::JsonReader::parse(nested(platform::kMaxJsonDepth), &error)) << error;
+    EXPECT_FALSE(platform::JsonReader::parse(nested(100000), &error));
+    EXPECT_EQ(error, "not valid JSON: nested deeper than 512 levels");
 }
 
 TEST(JsonWriterTest, EscapesStringsAndKeys) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/json_depth.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -57,7 +58,9 @@ void HttpRemoteConfig::finishFetch(const HttpResponse& response,
         done(FetchOutcome::Faulted);
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(response.body, nullptr, false);
+    nlohmann::json doc = nestsDeeperThan(response.body)
+                             ? nlohmann::json()
+                             : nlohmann::json::parse(response.body, nullptr, false);
     if (!doc.is_object()) {
         fail(FetchFailureReason::Error, "the reply is not a JSON object");
         done(FetchOutcome::Faulted);

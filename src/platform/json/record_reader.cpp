@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/json/json_depth.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -186,6 +187,12 @@ JsonReader& JsonReader::operator=(JsonReader&&) noexcept = default;
 JsonReader::~JsonReader() = default;
 
 std::optional<JsonReader> JsonReader::parse(std::string_view text, std::string* error) {
+    if (nestsDeeperThan(text)) {
+        if (error)
+            *error =
+                "not valid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     auto document = std::make_unique<Document>();
     try {
         document->value = Json::parse(text.begin(), text.end());
