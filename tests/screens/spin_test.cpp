@@ -476,6 +476,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Bangkok: Error: the reply holds no usable \"unixtime\"", Hostility::InvalidUtf8},
         BadServer{"DeepJson", nullptr, false,
                   "Bangkok: Error: the reply holds no usable \"unixtime\"", Hostility::DeepJson},
+        BadServer{"HtmlPage", nullptr, false,
+                  "Bangkok: Error: the reply holds no usable \"unixtime\"", Hostility::HtmlPage},
         BadServer{"Http500",
                   [](LoopbackServer&, const httplib::Request&, httplib::Response& res) {
                       res.status = 500;
