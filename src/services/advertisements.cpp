@@ -238,9 +238,13 @@ Routine Advertisements::retryLater(double seconds, void (Advertisements::*reques
 void Advertisements::requestView(std::shared_ptr<platform::AdView>& view,
                                  const std::string& ad_unit, platform::AdSize size,
                                  const char* name, bool& showing, int& retry_attempt,
-                                 void (Advertisements::*again)(), std::function<void()> changed) {
+                                 void (Advertisements::*again)(), std::function<void()> changed,
+                                 bool hidden) {
     if (view) view->destroy();
     view = sdk().createBannerView(ad_unit, size, platform::AdPosition::Bottom);
+    // A view loads to show itself: one the screens have put away since (a retry coming
+    // after they hid it) loads hidden, or it would cover whatever screen is up by then.
+    if (hidden) view->hide();
     std::string n = name;
     auto& events = view->events;
     events.loaded = guarded([n, &showing, changed] {
@@ -288,9 +292,10 @@ void Advertisements::RequestBannerAd() {
     if (is_offBanner) return;
     platform::log::info("Requesting Banner ad.");
     int width = static_cast<int>(engine().screenSize().x);
-    requestView(bannerView, adUnitBanner, platform::AdSize::anchoredAdaptive(width), "Banner",
-                _bannerShowing, bannerRetryAttempt, &Advertisements::RequestBannerAd,
-                [this] { bannerChanged(); });
+    requestView(
+        bannerView, adUnitBanner, platform::AdSize::anchoredAdaptive(width), "Banner",
+        _bannerShowing, bannerRetryAttempt, &Advertisements::RequestBannerAd,
+        [this] { bannerChanged(); }, banner_hidden_);
 }
 
 void Advertisements::hideBannerAd() {
@@ -307,6 +312,7 @@ float Advertisements::bannerHeight() const {
 
 void Advertisements::ShowMrec() {
     if (is_offMrec) return;
+    mrec_hidden_ = false;
     showView(mRecView, _mrecShowing, &Advertisements::RequestMrecAd);
 }
 
@@ -314,10 +320,11 @@ void Advertisements::RequestMrecAd() {
     if (is_offMrec) return;
     platform::log::info("Requesting MREC ad.");
     requestView(mRecView, adMrecUnit, platform::AdSize::mediumRectangle(), "Mrec", _mrecShowing,
-                mrecRetryAttempt, &Advertisements::RequestMrecAd, {});
+                mrecRetryAttempt, &Advertisements::RequestMrecAd, {}, mrec_hidden_);
 }
 
 void Advertisements::hideMrec() {
+    mrec_hidden_ = true;
     if (mRecView) mRecView->hide();
 }
 

@@ -155,7 +155,7 @@ class Advertisements : public Behaviour {
     // A new view in place of `view`, its events attached, loading.
     void requestView(std::shared_ptr<platform::AdView>& view, const std::string& ad_unit,
                      platform::AdSize size, const char* name, bool& showing, int& retry_attempt,
-                     void (Advertisements::*again)(), std::function<void()> changed);
+                     void (Advertisements::*again)(), std::function<void()> changed, bool hidden);
     Routine retryLater(double seconds, void (Advertisements::*request)());
     Routine reloadAppOpenLater();
     void bannerChanged() { banner_changed.emit(bannerHeight()); }
@@ -164,6 +164,7 @@ class Advertisements : public Behaviour {
 
     bool duplicate_ = false;
     bool banner_hidden_ = false;
+    bool mrec_hidden_ = false;
     Engine* engine_ = nullptr;  // for the destructor, once the object may be half gone
     int pause_listener_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -176,6 +177,45 @@ TEST_F(AdvertisementsTest, AFailingBannerRetriesAfterTwoFourEightUpToSixtyFourSe
     EXPECT_EQ(ads.bannerHeight(), 0);
     EXPECT_EQ(Advertisements::retryDelay(40), 64);
 }
+
+struct ViewCase {
+    const char* name;
+    AdFormat format;
+    void (Advertisements::*show)();
+    void (Advertisements::*hide)();
+};
+
+class HiddenViews : public AdvertisementsTest, public ::testing::WithParamInterface<ViewCase> {};
+
+// A screen asks for a view, its load fails, and the screen goes (hiding the view) before
+// the retry fills: the filled view must wait hidden, not come up over the next screen.
+TEST_P(HiddenViews, AViewHiddenBeforeItsRetryFillsStaysHiddenUntilAskedForAgain) {
+    const ViewCase& c = GetParam();
+    Advertisements& ads = createManager();
+    network_.scriptLoad(c.format, {ScriptedLoad::Outcome::Fail, "No fill.", 0});
+    runFor(kFrame);
+    (ads.*c.show)();
+    runFor(3 * kFrame);
+    (ads.*c.hide)();
+    auto requests = [&] {
+        return std::count_if(network_.requests().begin(), network_.requests().end(),
+                             [&](const auto& r) { return r.format == c.format; });
+    };
+    ASSERT_TRUE(runFor(5, [&] { return requests() == 2; }));
+    runFor(2);
+    EXPECT_FALSE(network_.viewShowing(c.format));
+    (ads.*c.show)();
+    runFor(2);
+    EXPECT_TRUE(network_.viewShowing(c.format));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, HiddenViews,
+    ::testing::Values(ViewCase{"banner", AdFormat::Banner, &Advertisements::ShowBanner,
+                               &Advertisements::hideBannerAd},
+                      ViewCase{"mrec", AdFormat::MediumRectangle, &Advertisements::ShowMrec,
+                               &Advertisements::hideMrec}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdvertisementsTest, ASecondManagerDestroysItselfAndTheFirstKeepsServing) {
     Advertisements& first = createManager();
