@@ -120,6 +120,9 @@ void Minigame::OpenMinigame() {
 
 void Minigame::CloseMinigame() {
     if (Sound_Manager::Instance) Sound_Manager::Instance->playSoundButton();
+    // Left from the win panel (the back key): its medium rectangle goes with it, as with
+    // the panel's own BACK, or it would stay up over the lobby and take its touches.
+    if (winUI && winUI->activeSelf()) onClickBackInGame();
     if (lobby) lobby->setActive(true);
     if (EndGame) EndGame->setActive(true);
     if (NewModeMini) NewModeMini->setActive(false);

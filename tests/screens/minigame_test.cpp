@@ -257,6 +257,28 @@ TEST_F(MinigameTest, TheWinPanelShowsItsAdsAndTheExtraCoinsPayAHundredAndFiftyMo
     for (int s = 0; s < 3; ++s) EXPECT_EQ(star(0, s), s == 0 ? kYellow : kWhite) << s;
 }
 
+TEST_F(MinigameTest, TheBackKeyOnTheWinPanelTakesItsMediumRectangleAwayWithIt) {
+    store_->setInt(keys::cur_level, 30);
+    open("", kAllOutfits);
+    ASSERT_TRUE(adsReady());
+    ASSERT_TRUE(enter(0));
+    find();
+    ASSERT_TRUE(winPanel());
+    network().closeShowing();
+    ASSERT_TRUE(engine_->runUntil(
+        [&] { return network().viewShowing(platform::AdFormat::MediumRectangle); }, 300));
+    EXPECT_FALSE(game_.controller->PressBack());
+    engine_->runFrames(2);
+    EXPECT_TRUE(shown(game_.controller->UI_lobby));
+    EXPECT_FALSE(network().viewShowing(platform::AdFormat::MediumRectangle));
+    EXPECT_TRUE(
+        engine_->runUntil([&] { return network().viewShowing(platform::AdFormat::Banner); }, 300));
+    // The lobby under it takes touches again.
+    tap(screen("UI_lobby/btn_minigame"));
+    engine_->runFrames(2);
+    EXPECT_TRUE(shown(mg().NewModeMini));
+}
+
 TEST_F(MinigameTest, ATapBesideTheHidingPlaceClearsNothing) {
     open("", kAllOutfits);
     ASSERT_TRUE(enter(0));
