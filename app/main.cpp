@@ -14,6 +14,7 @@
 #include "platform/storage/store_location.h"
 #include "shot.h"
 #include "simulate.h"
+#include "soak.h"
 #include "validate_levels.h"
 #include "window_game.h"
 #include "worker_processes.h"
@@ -235,6 +236,18 @@ int main(int argc, char** argv) {
         ->add_option("--workers", validate_workers, "levels played at once (default: one per core)")
         ->check(CLI::PositiveNumber);
 
+    app::SoakArgs soak_args;
+    auto* soak = cli.add_subcommand(
+        "soak", "play many attempts headless at random, checking the game after every step");
+    shared(*soak);
+    writeStoreFlag(*soak);
+    soak->add_option("--attempts", soak_args.attempts, "attempts to play")
+        ->required()
+        ->transform(app::decimalInteger(1, std::numeric_limits<int>::max()));
+    soak->add_option("--journal", soak_args.journal,
+                     "JSON-lines file each committed store change and the count of analytics "
+                     "events are appended to, for checking the store after a kill");
+
     std::string icon_out;
     int icon_side = 256;
     auto* icon = cli.add_subcommand("icon", "draw the game's icon into a PNG file");
@@ -247,7 +260,7 @@ int main(int argc, char** argv) {
     // The tools keep their events in memory unless told otherwise; the game keeps a record.
     options.analytics_path = analytics_flag.empty() ? ":memory:" : analytics_flag;
 
-    if (*sim || *shot || *board || *tap) {
+    if (*sim || *shot || *board || *tap || *soak) {
         options.store_path = store_flag.empty() ? ":memory:" : store_flag;
         options.store_opening.copy_into_memory = !write_store;
         options.store_opening.exclusive = write_store;
@@ -267,6 +280,7 @@ int main(int argc, char** argv) {
         return app::validateLevels(options, validate_workers);
     }
 
+    if (*soak) return app::soak(options, soak_args);
     if (*shot) return app::takeShot(options, shot_args);
     if (*tap) return tapMinigame(options, tap_visit, tap_at);
     if (*board) return printBoard(options, board_args);

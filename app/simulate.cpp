@@ -20,7 +20,12 @@ namespace app {
 
 namespace {
 
-// The stored solution of the record being played: every record keeps one in `hint`.
+bool panelShown(const platform::GameObject* panel) {
+    return panel && panel->activeSelf();
+}
+
+}  // namespace
+
 std::map<int, std::vector<game::BoardPoint>> hintPaths(const game::Control_level& level, int mode) {
     std::map<int, std::vector<game::BoardPoint>> paths;
     if (level.cur_record < 0) return paths;
@@ -33,12 +38,6 @@ std::map<int, std::vector<game::BoardPoint>> hintPaths(const game::Control_level
         if (!parsed[k].empty()) paths[static_cast<int>(k)] = std::move(parsed[k]);
     return paths;
 }
-
-bool panelShown(const platform::GameObject* panel) {
-    return panel && panel->activeSelf();
-}
-
-}  // namespace
 
 std::optional<std::map<int, std::vector<game::BoardPoint>>> readPathsFile(const std::string& path,
                                                                           std::string* error) {

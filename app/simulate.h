@@ -9,6 +9,10 @@
 #include "core/board_point.h"
 #include "headless_game.h"
 
+namespace game {
+class Control_level;
+}
+
 namespace app {
 
 struct SimulateArgs {
@@ -54,6 +58,10 @@ struct SimulateWatch {
 std::optional<SimulateResult> simulate(const GameOptions& options, const SimulateArgs& args,
                                        std::string* error, const SimulateWatch& watch = {});
 std::string simulateReport(const SimulateResult& result);
+
+// The stored solution of the record built last, by car index: every record keeps one in
+// `hint`.
+std::map<int, std::vector<game::BoardPoint>> hintPaths(const game::Control_level& level, int mode);
 
 // Reads a paths file: {"0": [[x, z], ...], "2": [...]}.
 std::optional<std::map<int, std::vector<game::BoardPoint>>> readPathsFile(const std::string& path,

@@ -67,6 +67,8 @@ class TestAdNetwork final : public AdsSdk {
     void openAdInspector(std::function<void(std::optional<AdError>)> done) override;
 
     const TestAdSettings& settings() const { return settings_; }
+    // From the next load, show or countdown on, the network behaves as `settings` say.
+    void setSettings(TestAdSettings settings) { settings_ = std::move(settings); }
     // In the window a player closes advertisements; headless they close by themselves.
     void setPlayerPresent(bool present) { player_present_ = present; }
 

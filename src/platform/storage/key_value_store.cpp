@@ -260,6 +260,12 @@ void KeyValueStore::write(std::string_view key, const Value& value) {
                          ", which could not be read; it is kept in the table " +
                          "unreadable_values and replaced by " + value.shown());
         }
+        if (commit_handler_) {
+            if (value.is_int)
+                commit_handler_(key, value.integer);
+            else
+                commit_handler_(key, value.text);
+        }
         return;
     }
     fail("store '" + path_ + "': cannot write key '" + std::string(key) + "': " + error);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/storage/file_lock.h"
 
@@ -72,6 +73,11 @@ class KeyValueStore {
     void setFailureHandler(std::function<void(const std::string&)> handler) {
         failure_handler_ = std::move(handler);
     }
+    // Called after every set that reached the database, with the key and the value now
+    // committed under it: what a record of the store's history (the soak's journal) follows.
+    using CommitHandler =
+        std::function<void(std::string_view key, const std::variant<int32_t, std::string_view>&)>;
+    void setCommitHandler(CommitHandler handler) { commit_handler_ = std::move(handler); }
 
   private:
     struct DatabaseCloser {
@@ -114,6 +120,7 @@ class KeyValueStore {
     mutable int failure_count_ = 0;
     mutable std::string last_failure_;
     std::function<void(const std::string&)> failure_handler_;
+    CommitHandler commit_handler_;
 };
 
 }  // namespace platform
