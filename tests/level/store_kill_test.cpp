@@ -1,6 +1,6 @@
-// The game killed at random moments while it plays levels on a real store: the store must
-// stay sound and every value must be one it really had. TOYTRAILS_KILL_RUNS sets how many
-// runs (a few dozen by default), TOYTRAILS_KILL_SEED the random moments.
+// The game killed at random moments while it plays on a real store: the store must stay
+// sound and every value must be one it really had. TOYTRAILS_KILL_RUNS sets how many runs
+// (a few dozen by default), TOYTRAILS_KILL_SEED the random moments.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,13 +13,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/item_codes.h"
 #include "core/store_keys.h"
 
 namespace game::testkit {
@@ -33,18 +38,37 @@ int fromEnvironment(const char* name, int fallback) {
     return text && *text ? std::atoi(text) : fallback;
 }
 
-// Starts `simulate` on the store, writing it, with its output thrown away.
-pid_t startGame(const std::string& store, int level) {
+// Starts the game's binary with `args`, its output going to `out` (thrown away without).
+pid_t startTool(std::vector<std::string> args, const std::string& out = "/dev/null") {
+    args.insert(args.begin(), TOYTRAILS_BINARY);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    const int to = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
+    dup2(to, 1);
     dup2(null, 2);
-    const std::string level_text = std::to_string(level);
-    execl(TOYTRAILS_BINARY, TOYTRAILS_BINARY, "simulate", "--mode", "0", "--level",
-          level_text.c_str(), "--paths", "hint", "--store", store.c_str(), "--write-store",
-          static_cast<char*>(nullptr));
+    execv(TOYTRAILS_BINARY, argv.data());
     _exit(127);
+}
+
+// Starts `simulate` on the store, writing it.
+pid_t startGame(const std::string& store, int level) {
+    return startTool({"simulate", "--mode", "0", "--level", std::to_string(level), "--paths",
+                      "hint", "--store", store, "--write-store"});
+}
+
+// Waits for a tool started at a random moment within `spread` and kills it there; true
+// when the kill came before the tool was done.
+bool killAtRandom(pid_t tool, std::mt19937& random, std::chrono::microseconds spread) {
+    std::uniform_int_distribution<long> moment(0, spread.count());
+    std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+    kill(tool, SIGKILL);
+    int status = 0;
+    EXPECT_EQ(waitpid(tool, &status, 0), tool);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 struct Saved {
@@ -118,15 +142,10 @@ TEST(StoreKillTest, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryValue) {
     ASSERT_EQ(value(before, keys::cur_level), 1);
 
     std::mt19937 random(static_cast<unsigned>(seed));
-    std::uniform_int_distribution<long> moment(0, whole.count() * 6 / 5);
     int kills = 0, finished = 0, unsound = 0, lost_or_torn = 0;
     for (int i = 0; i < runs; ++i) {
         const int level = static_cast<int>(value(before, keys::cur_level));
-        const pid_t game = startGame(store, level);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-        kill(game, SIGKILL);
-        ASSERT_EQ(waitpid(game, &status, 0), game);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        if (killAtRandom(startGame(store, level), random, whole * 6 / 5))
             ++kills;
         else
             ++finished;
@@ -164,6 +183,192 @@ TEST(StoreKillTest, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryValue) {
         "values %d, final level %lld\n",
         kills, finished, unsound, lost_or_torn,
         static_cast<long long>(value(before, keys::cur_level)));
+    EXPECT_GT(kills, 0);
+    fs::remove_all(dir);
+}
+
+// The lines of a JSON-lines file, each parsed; a line that is no JSON (cut short by a
+// kill) is null.
+std::vector<nlohmann::json> readLines(const std::string& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        lines.push_back(nlohmann::json::parse(line, nullptr, false));
+        if (lines.back().is_discarded()) lines.back() = nullptr;
+    }
+    return lines;
+}
+
+// What the soak's journal says the store holds: the last committed value of each key, and
+// the analytics events the runs had logged at their last journaled step.
+struct Journaled {
+    std::map<std::string, nlohmann::json> values;
+    long events = 0;
+    int cut = 0;  // lines cut short
+};
+
+Journaled readJournal(const std::string& path) {
+    Journaled journal;
+    long run_events = 0;
+    for (const nlohmann::json& line : readLines(path)) {
+        if (line.is_null()) {
+            ++journal.cut;
+        } else if (line.contains("run")) {
+            journal.events += run_events;
+            run_events = 0;
+        } else if (line.contains("events")) {
+            run_events = line["events"].get<long>();
+        } else {
+            journal.values[line["key"].get<std::string>()] =
+                line.contains("int") ? line["int"] : line["text"];
+        }
+    }
+    journal.events += run_events;
+    return journal;
+}
+
+// What a killed soak left in its analytics record: events by their id, and what is wrong
+// with them.
+struct Recorded {
+    long events = 0;
+    int cut = 0;  // lines cut short, each the last a killed game wrote
+    std::vector<std::string> faults;
+};
+
+Recorded readAnalytics(const std::string& path) {
+    Recorded record;
+    std::set<std::string> ids;
+    std::map<std::string, long> last_of_session;
+    const std::vector<nlohmann::json> lines = readLines(path);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const nlohmann::json& line = lines[i];
+        if (line.is_null()) {
+            ++record.cut;
+            // Only the last line a killed game wrote may be cut: the next launch starts on a
+            // line of its own, and the reader skips the fragment.
+            const bool last = i + 1 == lines.size();
+            const bool before_new_session = !last && i > 0 && !lines[i - 1].is_null() &&
+                                            !lines[i + 1].is_null() &&
+                                            lines[i - 1]["id"].get<std::string>().substr(0, 16) !=
+                                                lines[i + 1]["id"].get<std::string>().substr(0, 16);
+            if (!last && !before_new_session)
+                record.faults.push_back("a damaged line inside a session, line " +
+                                        std::to_string(i + 1));
+            continue;
+        }
+        const std::string id = line["id"].get<std::string>();
+        ++record.events;
+        if (!ids.insert(id).second) record.faults.push_back("event " + id + " twice");
+        const std::string session = id.substr(0, id.find('-'));
+        const long sequence = std::stol(id.substr(id.find('-') + 1));
+        if (sequence != last_of_session[session] + 1)
+            record.faults.push_back("event " + id + " follows " + session + "-" +
+                                    std::to_string(last_of_session[session]));
+        last_of_session[session] = sequence;
+    }
+    return record;
+}
+
+// Whether a stored text is an owned list as the game writes it: readable codes, each id once.
+bool wholeOwnedList(const std::string& key, const std::string& text) {
+    if (key != keys::my_baby && key != keys::my_house) return true;
+    const int count = key == keys::my_baby ? kOutfitCount : kHouseCount;
+    const OwnedListRead read = readOwnedList(text, count);
+    return read.skipped.empty() && writeItemList(read.codes) == text;
+}
+
+TEST(StoreKillTest, ASoakKilledAtRandomMomentsLosesTearsAndDoublesNothing) {
+    const int runs = fromEnvironment("TOYTRAILS_KILL_RUNS", 30);
+    const int seed = fromEnvironment("TOYTRAILS_KILL_SEED", 11);
+    std::string dir = ::testing::TempDir() + "soak-kill-XXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string store = dir + "/store.db", journal = dir + "/journal.jsonl",
+                      analytics = dir + "/analytics.jsonl", out = dir + "/out";
+    auto soak = [&](int run) {
+        return startTool(
+            {"soak", "--attempts", "6", "--seed", std::to_string(seed + run), "--store", store,
+             "--write-store", "--journal", journal, "--analytics", analytics},
+            out);
+    };
+    auto brokenLines = [&] {
+        std::ifstream in(out);
+        std::string line, broken;
+        while (std::getline(in, line))
+            if (line.starts_with("broken:")) broken += line + "\n";
+        return broken;
+    };
+
+    // One whole run first: the moments to kill at spread over how long a run lasts.
+    const auto started = Clock::now();
+    int status = 0;
+    const pid_t first = soak(0);
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << brokenLines();
+    const auto whole =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+
+    std::mt19937 random(static_cast<unsigned>(seed));
+    int kills = 0, unsound = 0, lost_or_torn = 0, ahead = 0;
+    for (int i = 1; i <= runs; ++i) {
+        if (killAtRandom(soak(i), random, whole * 6 / 5)) ++kills;
+        SCOPED_TRACE("run " + std::to_string(i));
+        // What the soak checked while it played, up to the kill.
+        EXPECT_EQ(brokenLines(), "");
+        const Saved after = inspect(store);
+        if (!after.sound) {
+            ++unsound;
+            ADD_FAILURE() << "integrity check: " << after.verdict;
+            continue;
+        }
+        // The journal is written after each commit: the store may be one set ahead of it,
+        // never behind, and then with a value the game could have written.
+        const Journaled had = readJournal(journal);
+        std::vector<std::string> apart;
+        bool half_written = false;
+        nlohmann::json ahead_line;
+        for (const auto& [key, integer] : after.integers) {
+            auto found = had.values.find(key);
+            if (found != had.values.end() && found->second == integer) continue;
+            apart.push_back(key + " = " + std::to_string(integer));
+            ahead_line = {{"key", key}, {"int", integer}};
+        }
+        for (const auto& [key, text] : after.texts) {
+            auto found = had.values.find(key);
+            half_written = half_written || !wholeOwnedList(key, text);
+            if (found != had.values.end() && found->second == text) continue;
+            apart.push_back(key + " = \"" + text + "\"");
+            ahead_line = {{"key", key}, {"text", text}};
+        }
+        for (const auto& [key, v] : had.values)
+            if (!after.integers.contains(key) && !after.texts.contains(key))
+                apart.push_back(key + " lost (journaled " + v.dump() + ")");
+        // The kill took the journal line of the last commit: the next runs start from that
+        // value, so the journal takes it now.
+        if (apart.size() == 1) {
+            ++ahead;
+            std::ofstream(journal, std::ios::app) << "\n" << ahead_line.dump() << "\n";
+        }
+        if (apart.size() > 1 || half_written || !after.odd.empty()) {
+            ++lost_or_torn;
+            std::string list;
+            for (const std::string& a : apart) list += "\n  " + a;
+            ADD_FAILURE() << "the store is apart from what was committed:" << list;
+        }
+        // Every event the game had logged is in the record once, in order.
+        const Recorded recorded = readAnalytics(analytics);
+        for (const std::string& fault : recorded.faults) ADD_FAILURE() << fault;
+        EXPECT_GE(recorded.events, had.events);
+        lost_or_torn += static_cast<int>(recorded.faults.size());
+    }
+    const Recorded recorded = readAnalytics(analytics);
+    std::printf(
+        "soak kills %d of %d runs, integrity failures %d, lost or torn values %d; the store a "
+        "set ahead of the journal %d times, journal lines cut %d; events recorded %ld, lines "
+        "cut %d\n",
+        kills, runs, unsound, lost_or_torn, ahead, readJournal(journal).cut, recorded.events,
+        recorded.cut);
     EXPECT_GT(kills, 0);
     fs::remove_all(dir);
 }
