@@ -245,17 +245,20 @@ void Control_shop::UnlockCarRandom() {
         }
         return;
     }
+    int pick = candidates[static_cast<size_t>(
+        engine().random().range(0, static_cast<int>(candidates.size())))];
+    // Each of these is its own write: the item is saved before the coins go, and the coins
+    // before the count that prices the next unlock, so a game killed between two writes has
+    // given something for nothing rather than taken coins for nothing.
+    raiseItem(owned, pick, kOwnedLevel);
+    save_list_of_my();
+    level->chooseItem(kind, pick);
     level->updateCoin(-price);
     // A stored count below 0 or at the top still counts this purchase, without wrapping.
     level->num_buy =
         std::clamp(level->num_buy, 0, std::numeric_limits<std::int32_t>::max() - 1) + 1;
     engine().store().setInt(keys::count_buy, level->num_buy);
-    int pick = candidates[static_cast<size_t>(
-        engine().random().range(0, static_cast<int>(candidates.size())))];
-    level->chooseItem(kind, pick);
-    raiseItem(owned, pick, kOwnedLevel);
     refresh_item_chose();
-    save_list_of_my();
 }
 
 void Control_shop::CloseNotEnoughCoin() {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/common.h"
+#include "core/item_codes.h"
 #include "core/store_keys.h"
 #include "drive/drawline.h"
 #include "level/control_level.h"
@@ -257,6 +261,32 @@ TEST_F(ShopTest, ARandomUnlockIsPaidOnlyWithEnoughCoinsAndDrawsAnItemNotYetListe
     EXPECT_EQ(store_->getInt(keys::cur_skin, -1), id);
     EXPECT_EQ(background(ItemKind::Outfit, id), shop_->sf_item_select);
     EXPECT_EQ(shop_->txt_cost->text, "500");
+}
+
+// Each write of a purchase is committed on its own; a game killed after any of them must
+// not have taken the coins without saving the item.
+TEST_F(ShopTest, ARandomUnlockSavesItsItemBeforeItTakesTheCoins) {
+    store_->setInt(keys::coin, 600);
+    open();
+    std::vector<std::pair<std::string, std::string>> commits;
+    store_->setCommitHandler(
+        [&](std::string_view key, const std::variant<std::int32_t, std::string_view>& value) {
+            const auto* integer = std::get_if<std::int32_t>(&value);
+            commits.emplace_back(key, integer ? std::to_string(*integer)
+                                              : std::string(std::get<std::string_view>(value)));
+        });
+    tap(*shop_->btnUnlockRandom);
+    store_->setCommitHandler({});
+    ASSERT_EQ(owned(ItemKind::Outfit).size(), 2u);
+    const std::string list = writeItemList(owned(ItemKind::Outfit));
+    auto at = [&](std::string_view key, const std::string& value) {
+        auto found = std::find(commits.begin(), commits.end(),
+                               std::pair<std::string, std::string>(key, value));
+        EXPECT_NE(found, commits.end()) << key << " = " << value;
+        return found - commits.begin();
+    };
+    EXPECT_LT(at(keys::my_baby, list), at(keys::coin, "100"));
+    EXPECT_LT(at(keys::coin, "100"), at(keys::count_buy, "1"));
 }
 
 TEST_F(ShopTest, TheRandomUnlockPriceRisesWithEachBoughtAndStaysAtTheTopPastTheTable) {
