@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "level/control_level.h"
 #include "level/game_controller.h"
@@ -71,7 +74,7 @@ class SoakRun {
     // One thing a player does: a tap on a pressable button, the back key, or waiting.
     void randomAction();
     void back();
-    bool inLobby() const;
+    bool inLobby();
     bool toLobby();
     void startLevel();
     void drawRoutes(bool solution);
@@ -142,10 +145,10 @@ void SoakRun::randomAction() {
     settle(between(0.1, 2.5));
 }
 
-bool SoakRun::inLobby() const {
+bool SoakRun::inLobby() {
     game::GameController& gc = *game_.scene().controller;
     return shown(gc.UI_lobby) && !game_.ads().showing() &&
-           pressableButton(const_cast<HeadlessGame&>(game_), "btn_normal_mode");
+           pressableButton(game_, "btn_normal_mode");
 }
 
 bool SoakRun::toLobby() {
