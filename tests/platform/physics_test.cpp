@@ -464,6 +464,75 @@ TEST_F(PhysicsTest, RaycastSeesTriggersUnlessToldNotToAndFollowsMovesAndScale) {
     EXPECT_FALSE(world.raycast({0, 16, 0}, {0, -1, 0}, 100, hit));
 }
 
+struct StillChange {
+    const char* what;
+    std::function<void(GameObject& parent, GameObject& slab)> change;
+    float top;  // where a ray from above meets the slab afterwards, or NaN for a miss
+};
+
+class PhysicsStillColliders : public PhysicsTest,
+                              public ::testing::WithParamInterface<StillChange> {};
+
+// A collider left asleep picks up every change that reaches it without a set on its own
+// transform: its parent's moves, the collider's own fields, its body's.
+TEST_P(PhysicsStillColliders, FollowChangesMadeAroundThem) {
+    GameObject& parent = engine.scene().createObject("parent");
+    GameObject& slab = box("slab", {0, -0.5f, 0}, Body::kKinematic, {4, 1, 4});
+    slab.transform().setParent(&parent.transform());
+    engine.runFrames(10);  // asleep by now
+    GetParam().change(parent, slab);
+    engine.runFrames(2);
+    RaycastHit hit;
+    const float top = GetParam().top;
+    ASSERT_EQ(world.raycast({0.5f, 16, 0.5f}, {0, -1, 0}, 100, hit), !std::isnan(top));
+    if (!std::isnan(top)) {
+        EXPECT_NEAR(hit.point.y, top, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsStillColliders,
+    ::testing::Values(StillChange{"Untouched", [](GameObject&, GameObject&) {}, 0.0f},
+                      StillChange{"ParentRaised",
+                                  [](GameObject& p, GameObject&) {
+                                      p.transform().setPosition({0, 1, 0});
+                                  },
+                                  1.0f},
+                      StillChange{"ParentScaled",
+                                  [](GameObject& p, GameObject&) {
+                                      p.transform().setLocalScale({1, 2, 1});
+                                  },
+                                  0.0f},
+                      StillChange{"ParentMovedAway",
+                                  [](GameObject& p, GameObject&) {
+                                      p.transform().setPosition({9, 0, 0});
+                                  },
+                                  std::numeric_limits<float>::quiet_NaN()},
+                      StillChange{"CentreRaised",
+                                  [](GameObject&, GameObject& s) {
+                                      s.getComponent<BoxCollider>()->center = {0, 0.5f, 0};
+                                  },
+                                  0.5f},
+                      StillChange{"MadeThicker",
+                                  [](GameObject&, GameObject& s) {
+                                      s.getComponent<BoxCollider>()->size = {4, 2, 4};
+                                  },
+                                  0.5f},
+                      StillChange{"MadeNarrow",
+                                  [](GameObject&, GameObject& s) {
+                                      s.getComponent<BoxCollider>()->size = {0.5f, 1, 0.5f};
+                                  },
+                                  std::numeric_limits<float>::quiet_NaN()},
+                      StillChange{"ReparentedKeepingLocal",
+                                  [](GameObject& p, GameObject& s) {
+                                      p.transform().setParent(nullptr);
+                                      GameObject& lifted = s.scene().createObject("lifted");
+                                      lifted.transform().setPosition({0, 2, 0});
+                                      s.transform().setParent(&lifted.transform(), false);
+                                  },
+                                  2.0f}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersOnTheMaskedLayers) {
     GameObject& ground = box("ground", {0, -0.5f, 0}, Body::kNone, {10, 1, 10});
     ground.setLayer(9);

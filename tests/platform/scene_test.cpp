@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -15,6 +17,7 @@ using platform::Engine;
 using platform::GameObject;
 using platform::Quat;
 using platform::Template;
+using platform::Transform;
 using platform::Vec3;
 
 // Records every lifecycle call it receives, with its name.
@@ -184,6 +187,64 @@ TEST(SceneTransforms, ParentingKeepsWorldOrLocalValues) {
     keeps_local.transform().setParent(&parent.transform(), false);
     expectNear(keeps_local.transform().localPosition(), {1, 0, 0});
     expectNear(keeps_local.transform().position(), {10, 0, -2});
+}
+
+// Whatever can move an object in the world leaves a later mark on it, and on its children
+// through it; reading its values and moving a sibling do not.
+TEST(SceneTransforms, EveryMoveLeavesALaterMarkOnTheObjectAndItsChildren) {
+    Engine engine;
+    auto& scene = engine.scene();
+    GameObject& root = scene.createObject("root");
+    GameObject& other = scene.createObject("other");
+    GameObject& child = scene.createObject("child", &root.transform());
+    GameObject& sibling = scene.createObject("sibling", &root.transform());
+    Transform& t = child.transform();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"own local position",
+         [&] {
+             t.setLocalPosition({1, 0, 0});
+         }},
+        {"own world position",
+         [&] {
+             t.setPosition({2, 0, 0});
+         }},
+        {"own local rotation", [&] { t.setLocalRotation(Quat::euler(0, 10, 0)); }},
+        {"own world rotation", [&] { t.setRotation(Quat::euler(0, 20, 0)); }},
+        {"own euler angles",
+         [&] {
+             t.setLocalEulerAngles({0, 30, 0});
+         }},
+        {"own scale",
+         [&] {
+             t.setLocalScale({2, 2, 2});
+         }},
+        {"parent position",
+         [&] {
+             root.transform().setPosition({0, 0, 3});
+         }},
+        {"parent rotation",
+         [&] {
+             root.transform().setLocalEulerAngles({0, 90, 0});
+         }},
+        {"parent scale",
+         [&] {
+             root.transform().setLocalScale({3, 3, 3});
+         }},
+        {"new parent, world kept", [&] { t.setParent(&other.transform(), true); }},
+        {"new parent, local kept", [&] { t.setParent(&root.transform(), false); }},
+        {"no parent", [&] { t.setParent(nullptr); }},
+    };
+    for (const auto& [what, move] : moves) {
+        const std::uint64_t before = t.lastChange();
+        (void)t.position();
+        (void)t.rotation();
+        (void)t.lossyScale();
+        sibling.transform().setPosition({5, 5, 5});
+        EXPECT_EQ(t.lastChange(), before) << what;
+        move();
+        EXPECT_GT(t.lastChange(), before) << what;
+    }
 }
 
 TEST(SceneTransforms, EulerAnglesRoundTrip) {

@@ -125,6 +125,10 @@ void PhysicsWorld::Impl::drop(PhysicsEntry& entry) {
     world.removeRigidBody(entry.bt_body.get());
     entry.collider->world_ = nullptr;
     by_collider.erase(entry.collider);
+    for (auto& other : entries)
+        if (other.get() != &entry &&
+            &other->collider->gameObject() == &entry.collider->gameObject())
+            --other->siblings;
     std::erase_if(entries,
                   [&](const std::unique_ptr<PhysicsEntry>& e) { return e.get() == &entry; });
 }

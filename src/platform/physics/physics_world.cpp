@@ -64,8 +64,9 @@ BodyShape PhysicsEntry::wantedShape(const PhysicsWorld::Impl& impl, Vec3 scale) 
     s.trigger = collider->is_trigger;
     if (body) {
         s.detect = body->detect_collisions;
-        s.kind = !body->is_kinematic && isPrimaryCollider(impl, *this) ? BodyKind::kDynamic
-                                                                       : BodyKind::kKinematic;
+        s.kind = !body->is_kinematic && (siblings == 0 || isPrimaryCollider(impl, *this))
+                     ? BodyKind::kDynamic
+                     : BodyKind::kKinematic;
         if (s.kind == BodyKind::kDynamic) s.mass = std::max(body->mass, kMinMass);
     }
     return s;
@@ -127,12 +128,45 @@ void PhysicsEntry::applyBodySettings(Vec3 gravity) {
     bt_body->setAngularVelocity(bt_body->getAngularVelocity() * angular);
 }
 
+void PhysicsEntry::settle(bool still, const btTransform& pose) {
+    // A body left where it was for two steps running sleeps: Bullet then skips its pairs
+    // with other sleepers (walls against walls), whose contacts stay those it found with
+    // these very poses, and its velocity stays the one it measured for a step without
+    // motion. It wakes the moment it is moved.
+    steps_still = still ? steps_still + 1 : 0;
+    if (steps_still < 2) {
+        if (bt_body->getActivationState() != DISABLE_DEACTIVATION)
+            bt_body->forceActivationState(DISABLE_DEACTIVATION);
+        bt_body->setWorldTransform(pose);
+    } else if (bt_body->getActivationState() != ISLAND_SLEEPING) {
+        // Bullet wakes kinematic bodies after each step; this one sleeps on.
+        bt_body->forceActivationState(ISLAND_SLEEPING);
+    }
+    pose_known = true;
+    if (body) body->velocity_set_ = false;
+}
+
 void PhysicsEntry::sync(PhysicsWorld::Impl& impl, Vec3 gravity, float dt) {
     const Transform& t = collider->transform();
+    const std::uint64_t change = t.lastChange();
+    if (bt_body && shape.kind != BodyKind::kDynamic && change == synced_change &&
+        collider->center == synced_center && wantedShape(impl, synced_scale) == shape) {
+        // Nothing moved it since the last step: the pose Bullet holds is the one it would
+        // be given, and it measured no motion.
+        step_velocity = {};
+        settle(pose_known, bt_body->getWorldTransform());
+        return;
+    }
+    synced_change = change;
+    synced_center = collider->center;
     Vec3 scale = t.lossyScale();
+    synced_scale = scale;
     Vec3 position = t.position();
     Quat rotation = t.rotation();
-    offset = platform::scale(collider->center, scale);
+    // A new centre moves the box even where the object stays.
+    const Vec3 centre_offset = platform::scale(collider->center, scale);
+    const bool same_offset = centre_offset == offset;
+    offset = centre_offset;
     btTransform pose(toBt(rotation), toBt(position + rotation * offset));
 
     BodyShape wanted = wantedShape(impl, scale);
@@ -144,25 +178,12 @@ void PhysicsEntry::sync(PhysicsWorld::Impl& impl, Vec3 gravity, float dt) {
     previous_position = position;
 
     if (shape.kind != BodyKind::kDynamic) {
-        // A body left where it was for two steps running sleeps: Bullet then skips its pairs
-        // with other sleepers (walls against walls and the ground), whose contacts stay those
-        // it found with these very poses, and its velocity stays the one it measured for a
-        // step without motion. It wakes the moment it is moved.
-        const bool still = pose_known && position == known_position && rotation == known_rotation;
-        steps_still = still ? steps_still + 1 : 0;
-        if (steps_still < 2) {
-            if (bt_body->getActivationState() != DISABLE_DEACTIVATION)
-                bt_body->forceActivationState(DISABLE_DEACTIVATION);
-            bt_body->setWorldTransform(pose);
-        } else if (bt_body->getActivationState() != ISLAND_SLEEPING) {
-            // Bullet wakes kinematic bodies after each step; this one sleeps on.
-            bt_body->forceActivationState(ISLAND_SLEEPING);
-        }
+        settle(
+            pose_known && same_offset && position == known_position && rotation == known_rotation,
+            pose);
         known_position = position;
         known_rotation = rotation;
-        pose_known = true;
         step_velocity = moved;
-        if (body) body->velocity_set_ = false;
         return;
     }
     bool teleported = !pose_known || !(position == known_position) || !(rotation == known_rotation);
@@ -273,6 +294,11 @@ void PhysicsWorld::add(Collider& collider) {
     entry->collider = box;
     entry->body = collider.attachedRigidbody();
     PhysicsEntry& e = *entry;
+    for (auto& other : impl_->entries)
+        if (&other->collider->gameObject() == &collider.gameObject()) {
+            ++other->siblings;
+            ++e.siblings;
+        }
     impl_->entries.push_back(std::move(entry));
     impl_->by_collider[&collider] = &e;
     collider.world_ = this;

@@ -67,6 +67,13 @@ struct PhysicsEntry {
     // For relative velocities: position at the previous step and the velocity at step start.
     Vec3 previous_position;
     Vec3 step_velocity;
+    // What the last sync read: the transform's change mark, its scale and the collider's
+    // centre. A static or kinematic body found with the same skips reading its pose.
+    std::uint64_t synced_change = 0;
+    Vec3 synced_scale;
+    Vec3 synced_center;
+    // Other registered colliders on the same object; with none this one carries its dynamics.
+    int siblings = 0;
 
     // Brings the Bullet object in line with the collider, its body and its transform.
     void sync(PhysicsWorld::Impl& impl, Vec3 gravity, float dt);
@@ -75,6 +82,8 @@ struct PhysicsEntry {
 
   private:
     BodyShape wantedShape(const PhysicsWorld::Impl& impl, Vec3 scale) const;
+    // A static or kinematic body's pose for this step; still for two steps running, it sleeps.
+    void settle(bool still, const btTransform& pose);
     void rebuild(PhysicsWorld::Impl& impl, const BodyShape& wanted, const btTransform& pose);
     void applyBodySettings(Vec3 gravity);
 };

@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/scene/game_object.h"
 
@@ -10,7 +11,13 @@ namespace {
 float safeInverse(float v) {
     return v == 0.0f ? 0.0f : 1.0f / v;
 }
+// One count for every transform of every engine, whichever thread moves them.
+std::atomic<std::uint64_t> g_changes{0};
 }  // namespace
+
+void Transform::touch() {
+    changed_ = g_changes.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Vec3 Transform::position() const {
     return parent_ ? parent_->transformPoint(local_position_) : local_position_;
@@ -18,6 +25,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     local_position_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -26,6 +34,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat world) {
     local_rotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
+    touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -76,6 +85,7 @@ void Transform::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    touch();
     owner_.hierarchyChanged();
 }
 
@@ -88,6 +98,7 @@ void Transform::setParent(Transform* parent, bool world_position_stays) {
     detachFromParent();
     if (parent) {
         parent_ = parent;
+        touch();
         parent->children_.push_back(this);
         owner_.hierarchyChanged();
     }
@@ -97,6 +108,7 @@ void Transform::setParent(Transform* parent, bool world_position_stays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
         local_scale_ = {world_scale.x * safeInverse(ps.x), world_scale.y * safeInverse(ps.y),
                         world_scale.z * safeInverse(ps.z)};
+        touch();
     }
     owner_.onHierarchyActiveChanged(was_active);
 }

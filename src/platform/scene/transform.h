@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +23,22 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return local_position_; }
-    void setLocalPosition(Vec3 p) { local_position_ = p; }
+    void setLocalPosition(Vec3 p) {
+        local_position_ = p;
+        touch();
+    }
     Quat localRotation() const { return local_rotation_; }
-    void setLocalRotation(Quat q) { local_rotation_ = q; }
+    void setLocalRotation(Quat q) {
+        local_rotation_ = q;
+        touch();
+    }
     Vec3 localEulerAngles() const { return local_rotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { local_rotation_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
     Vec3 localScale() const { return local_scale_; }
-    void setLocalScale(Vec3 s) { local_scale_ = s; }
+    void setLocalScale(Vec3 s) {
+        local_scale_ = s;
+        touch();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -59,10 +70,20 @@ class Transform {
     Transform* find(std::string_view path) const;
     bool isChildOf(const Transform& ancestor) const;
 
+    // A mark of the last time this object's world pose or scale may have changed (a set on it
+    // or on a parent, or a new parent). Marks only grow, across all objects, so a later mark
+    // than one kept means the pose must be read again.
+    std::uint64_t lastChange() const {
+        std::uint64_t last = changed_;
+        for (const Transform* p = parent_; p; p = p->parent_) last = std::max(last, p->changed_);
+        return last;
+    }
+
   private:
     friend class GameObject;
     friend class Scene;
     void detachFromParent();
+    void touch();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -70,6 +91,7 @@ class Transform {
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_ = Vec3::one();
+    std::uint64_t changed_ = 0;
 };
 
 }  // namespace platform
