@@ -8,8 +8,6 @@
 
 #include "level/level_files.h"
 #include "level/level_index.h"
-#include "level/level_records.h"
-#include "platform/json/record_reader.h"
 #include "platform/log/log.h"
 #include "scene/game_scene.h"
 #include "simulate.h"
@@ -29,22 +27,6 @@ struct LevelFile {
     int mode;
     std::vector<Problems> records;  // the problems of reading each record's fields
 };
-
-// Reads each record on its own so that a field that does not fit its type is charged to
-// its record.
-template <class Record>
-LevelFile readRecords(const std::string& text, const char* name, int mode) {
-    LevelFile file{name, mode, {}};
-    auto reader = platform::JsonReader::parse(text, nullptr);
-    auto records = reader ? reader->root().member("dataMap") : std::nullopt;
-    for (size_t i = 0; records && i < records->size(); ++i) {
-        platform::log::Capture capture;
-        Record record;
-        platform::readInto(records->element(i), record, "dataMap[" + std::to_string(i) + "]", name);
-        file.records.push_back(capture.texts());
-    }
-    return file;
-}
 
 // The levels the game can reach in a file of `count` records, and what it cannot use. Records
 // it never plays are a note, not a problem.
@@ -104,14 +86,17 @@ int validateLevels(const GameOptions& options, size_t workers) {
     std::string error;
     GameOptions run = options;
     run.store_path = ":memory:";
-    auto texts = game::readLevelFiles(
-        run.data_dir.empty() ? game::defaultLevelDirectory() : run.data_dir, &error);
+    // Each field that does not fit its type is charged to its record.
+    game::RecordLogs record_problems;
+    auto texts =
+        game::readLevelFiles(run.data_dir.empty() ? game::defaultLevelDirectory() : run.data_dir,
+                             &error, &record_problems);
     if (!texts) {
         std::fprintf(stderr, "toytrails: %s\n", error.c_str());
         return 1;
     }
-    const LevelFile files[] = {readRecords<game::dataMap>(texts->normal, "normal.json", 0),
-                               readRecords<game::dataMap_Mode>(texts->second, "second.json", 1)};
+    const LevelFile files[] = {{"normal.json", 0, std::move(record_problems.normal)},
+                               {"second.json", 1, std::move(record_problems.second)}};
     const int needed[] = {game::scene::kNormalLevelsInOrder, game::scene::kSecondModeLevels};
     // Read once here: every level's game, and every worker forked from here, plays these.
     run.levels = std::make_shared<const game::LevelTexts>(std::move(*texts));

@@ -6,16 +6,17 @@
 #include "platform/file/executable_path.h"
 #include "platform/file/read_file.h"
 #include "platform/json/record_reader.h"
+#include "platform/log/log.h"
 
 namespace game {
 
 namespace {
 
 // Checks that the text is a level file and reads its records, logging each field that
-// does not fit under the file's name.
+// does not fit under the file's name (into `logs`, record by record, when given).
 template <class Records>
 bool readRecords(const std::string& text, const std::string& path, const char* name, Records& into,
-                 std::string* error) {
+                 std::string* error, std::vector<std::vector<std::string>>* logs = nullptr) {
     if (text.empty()) {
         *error = "level file " + path + " is empty";
         return false;
@@ -31,7 +32,14 @@ bool readRecords(const std::string& text, const std::string& path, const char* n
         *error = "level file " + path + " must be an object with a \"dataMap\" array";
         return false;
     }
-    return reader->read(into, name);
+    if (!logs) return reader->read(into, name);
+    for (size_t i = 0; i < records->size(); ++i) {
+        platform::log::Capture capture;
+        platform::readInto(records->element(i), into.dataMap.emplace_back(),
+                           "dataMap[" + std::to_string(i) + "]", name);
+        logs->push_back(capture.texts());
+    }
+    return true;
 }
 
 }  // namespace
@@ -49,15 +57,18 @@ std::string defaultLevelDirectory() {
     return TOYTRAILS_DATA_DIR;
 }
 
-std::optional<LevelTexts> readLevelFiles(const std::string& directory, std::string* error) {
+std::optional<LevelTexts> readLevelFiles(const std::string& directory, std::string* error,
+                                         RecordLogs* logs) {
     LevelTexts texts;
     const std::string normal_path = directory + "/normal.json";
     const std::string second_path = directory + "/second.json";
     auto normal = platform::readFile(normal_path, "level file", error);
-    if (!normal || !readRecords(*normal, normal_path, "normal.json", texts.normal_records, error))
+    if (!normal || !readRecords(*normal, normal_path, "normal.json", texts.normal_records, error,
+                                logs ? &logs->normal : nullptr))
         return std::nullopt;
     auto second = platform::readFile(second_path, "level file", error);
-    if (!second || !readRecords(*second, second_path, "second.json", texts.second_records, error))
+    if (!second || !readRecords(*second, second_path, "second.json", texts.second_records, error,
+                                logs ? &logs->second : nullptr))
         return std::nullopt;
     texts.normal = std::move(*normal);
     texts.second = std::move(*second);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "level/level_records.h"
 
@@ -17,11 +18,20 @@ struct LevelTexts {
     dataJson_Mode second_records;
 };
 
+// What reading each record's fields logged (the fields that do not fit their type), record
+// by record, for a tool that charges each problem to its record.
+struct RecordLogs {
+    std::vector<std::vector<std::string>> normal;
+    std::vector<std::vector<std::string>> second;
+};
+
 std::string defaultLevelDirectory();
 // Reads DIR/normal.json and DIR/second.json, checks that each is a JSON object with a
 // "dataMap" array and reads its records (a field that does not fit its type is logged and
-// keeps its default). On failure returns no value and sets `error`.
-std::optional<LevelTexts> readLevelFiles(const std::string& directory, std::string* error);
+// keeps its default). With `logs`, those lines go there, record by record, instead of to the
+// log. On failure returns no value and sets `error`.
+std::optional<LevelTexts> readLevelFiles(const std::string& directory, std::string* error,
+                                         RecordLogs* logs = nullptr);
 // The same for two texts at hand (a fixture's), named normal.json and second.json.
 std::optional<LevelTexts> levelTexts(std::string normal, std::string second, std::string* error);
 
