@@ -56,6 +56,18 @@ struct LevelJob {
     size_t level;
 };
 
+// The start of the line of a level that could not be played; the reason follows it.
+std::string unplayedHead(const LevelJob& job) {
+    return "mode " + std::to_string(job.file->mode) + " level " + std::to_string(job.level) +
+           " error ";
+}
+
+// A level's line followed by each problem of its record, indented.
+std::string withProblems(std::string line, const Problems& problems) {
+    for (const std::string& problem : problems) line += "  " + problem + "\n";
+    return line;
+}
+
 // Plays one level and says how it went: its line and each problem of its record below it.
 JobOutcome playLevel(const GameOptions& run, const LevelJob& job) {
     const LevelFile& file = *job.file;
@@ -68,16 +80,11 @@ JobOutcome playLevel(const GameOptions& run, const LevelJob& job) {
     Problems problems = file.records[job.level];
     for (const std::string& line : capture.texts())
         if (line.starts_with(kContentError)) problems.push_back(line);
+    if (!result) return {false, withProblems(unplayedHead(job) + error + "\n", problems)};
     char head[160];
-    if (result)
-        std::snprintf(head, sizeof head, "mode %d level %zu record %d %s %.2f s\n", file.mode,
-                      job.level, result->record, result->result.c_str(), result->sim_seconds);
-    else
-        std::snprintf(head, sizeof head, "mode %d level %zu error ", file.mode, job.level);
-    JobOutcome outcome{result && result->result == "won" && problems.empty(), head};
-    if (!result) outcome.text += error + "\n";
-    for (const std::string& problem : problems) outcome.text += "  " + problem + "\n";
-    return outcome;
+    std::snprintf(head, sizeof head, "mode %d level %zu record %d %s %.2f s\n", file.mode,
+                  job.level, result->record, result->result.c_str(), result->sim_seconds);
+    return {result->result == "won" && problems.empty(), withProblems(head, problems)};
 }
 
 }  // namespace
@@ -137,7 +144,13 @@ int validateLevels(const GameOptions& options, size_t workers) {
         [&](size_t i, const JobOutcome& outcome) {
             noteUpTo(i);
             (outcome.ok ? passed : failed) += 1;
-            std::fputs(outcome.text.c_str(), stdout);
+            // A worker that died can only say how: the line names the level it was playing.
+            const LevelJob& job = jobs[i];
+            const std::string text =
+                outcome.worker_died
+                    ? withProblems(unplayedHead(job) + outcome.text, job.file->records[job.level])
+                    : outcome.text;
+            std::fputs(text.c_str(), stdout);
             std::fflush(stdout);
         },
         longest_first);

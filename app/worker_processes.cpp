@@ -219,7 +219,7 @@ void runInWorkerProcesses(size_t count, size_t workers,
             w.results = -1;
             const std::string why = deathOf(w.pid);
             w.pid = -1;
-            if (lost != kNoJob) hand(static_cast<size_t>(lost), {false, why + "\n"});
+            if (lost != kNoJob) hand(static_cast<size_t>(lost), {false, why + "\n", true});
             if (next_job < count)
                 if (auto fresh = spawn(job, pool)) {
                     w = *fresh;

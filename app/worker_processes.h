@@ -10,6 +10,8 @@ namespace app {
 struct JobOutcome {
     bool ok = false;
     std::string text;
+    // The job's worker died before reporting it; `text` is then the line saying how.
+    bool worker_died = false;
 };
 
 // Runs `job(0)` .. `job(count - 1)` in up to `workers` forked worker processes and hands each

@@ -57,6 +57,7 @@ TEST(WorkerProcesses, AJobThatKillsItsWorkerFailsAlone) {
         SCOPED_TRACE(i);
         EXPECT_EQ(handed[i].index, i);
         EXPECT_EQ(handed[i].outcome.ok, i != 2 && i != 5);
+        EXPECT_EQ(handed[i].outcome.worker_died, i == 2 || i == 5);
     }
     EXPECT_NE(handed[2].outcome.text.find("killed by signal 9"), std::string::npos)
         << handed[2].outcome.text;
