@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -229,15 +231,45 @@ struct FacingCase {
 
 class SideFacingTest : public VehiclesTest, public ::testing::WithParamInterface<FacingCase> {
   protected:
-    // The model's picture, in pixels around where the model stands.
-    std::vector<Vec2> picture(const car_2D& vehicle) const {
+    // Each shape the model's picture is drawn with, as the corners it is cut from (however
+    // it is cut into triangles), in pixels around where the model stands.
+    using Shape = std::vector<Vec2>;
+    std::vector<Shape> picture(const car_2D& vehicle) const {
         const auto& camera = *game_.controller->MainCam->getComponent<platform::Camera>();
         scene::RecordingPainter painter;
         scene::paintShown(painter, *vehicle.ModelCar2D, camera);
         Vec2 centre = scene::pixelOf(camera, vehicle.ModelCar2D->transform().position());
-        std::vector<Vec2> out;
-        for (Vec2 v : painter.vertices()) out.push_back(v - centre);
-        return out;
+        std::vector<Shape> shapes;
+        size_t first = 0;
+        for (size_t count : painter.calls()) {
+            Shape corners;
+            for (size_t k = first; k < first + count; ++k) {
+                Vec2 v = painter.vertices()[k] - centre;
+                corners.push_back(v);
+            }
+            shapes.push_back(std::move(corners));
+            first += count;
+        }
+        return shapes;
+    }
+    static std::vector<Shape> turned(std::vector<Shape> shapes, Vec2 turn) {
+        for (Shape& s : shapes)
+            for (Vec2& v : s) v = {v.x * turn.x, v.y * turn.y};
+        return shapes;
+    }
+    // Shape by shape, every corner of each lies within half a pixel of one of the other's.
+    static void expectSame(const std::vector<Shape>& a, const std::vector<Shape>& b,
+                           const char* what) {
+        ASSERT_EQ(a.size(), b.size()) << what;
+        auto within = [](const Shape& from, const Shape& to) {
+            return std::all_of(from.begin(), from.end(), [&](Vec2 p) {
+                return std::any_of(to.begin(), to.end(), [&](Vec2 q) {
+                    return std::abs(p.x - q.x) <= 0.5f && std::abs(p.y - q.y) <= 0.5f;
+                });
+            });
+        };
+        for (size_t s = 0; s < a.size(); ++s)
+            EXPECT_TRUE(within(a[s], b[s]) && within(b[s], a[s])) << what << ", shape " << s;
     }
 };
 
@@ -250,24 +282,17 @@ TEST_P(SideFacingTest, TheReturnLegShowsThePictureTurnedEndToEnd) {
     vehicle.startEnemyMove(c.from.x, c.from.z, c.to.x, c.to.z);
     carsDrive();
     runSeconds(0.7);
-    const std::vector<Vec2> out = picture(vehicle);
+    const std::vector<Shape> out = picture(vehicle);
     runSeconds(1.2);
-    const std::vector<Vec2> back = picture(vehicle);
+    const std::vector<Shape> back = picture(vehicle);
     runSeconds(1.2);
-    const std::vector<Vec2> out_again = picture(vehicle);
+    const std::vector<Shape> out_again = picture(vehicle);
 
     ASSERT_FALSE(out.empty());
-    ASSERT_EQ(back.size(), out.size());
-    ASSERT_EQ(out_again.size(), out.size());
     // Across the board the road runs along screen x, along it along screen y.
-    const bool across = vehicle.run_ngang;
-    for (size_t k = 0; k < out.size(); ++k) {
-        Vec2 turned = across ? Vec2{-out[k].x, out[k].y} : Vec2{out[k].x, -out[k].y};
-        ASSERT_NEAR(back[k].x, turned.x, 0.5f) << "point " << k;
-        ASSERT_NEAR(back[k].y, turned.y, 0.5f) << "point " << k;
-        ASSERT_NEAR(out_again[k].x, out[k].x, 0.5f) << "point " << k;
-        ASSERT_NEAR(out_again[k].y, out[k].y, 0.5f) << "point " << k;
-    }
+    const Vec2 end_to_end = vehicle.run_ngang ? Vec2{-1, 1} : Vec2{1, -1};
+    expectSame(back, turned(out, end_to_end), "the way back");
+    expectSame(out_again, out, "the way out again");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lanes, SideFacingTest,

@@ -1,7 +1,10 @@
 // Drawing onto an offscreen picture with SDL's software renderer: needs no display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -73,6 +76,92 @@ TEST_F(OffscreenTest, TranslucentColoursBlendWithWhatIsBelow) {
     Pixel p = target_.pixel(10, 10);
     EXPECT_NEAR(p.r, 128, 2);
     EXPECT_EQ(p.a, 255);
+}
+
+// Shapes are cut into many triangles; drawn translucent, a pixel reached by two of them
+// shows darker and one reached by none shows the background. Upright straight sides are
+// where SDL's software renderer would draw a pair of triangles as a rectangle of its own.
+TEST(OffscreenShapes, TranslucentShapesBlendEveryPixelInsideOnceAndNothingOutside) {
+    struct Case {
+        const char* what;
+        std::function<void(Painter&, Color)> draw;
+        // Positive inside, in pixels from the outline; need not be exact past a pixel.
+        std::function<float(Vec2)> inside;
+    };
+    auto box = [](Rect r, float radius) {
+        return [r, radius](Vec2 p) {
+            Vec2 half{r.w / 2 - radius, r.h / 2 - radius};
+            Vec2 d{std::abs(p.x - r.x - r.w / 2) - half.x, std::abs(p.y - r.y - r.h / 2) - half.y};
+            Vec2 out{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
+            return radius - out.length() - std::min(std::max(d.x, d.y), 0.0f);
+        };
+    };
+    // Upright sides between rows of corners: its middle slice is a rectangle.
+    const std::vector<Vec2> octagon{{60.2f, 20.4f},   {140.2f, 20.4f},  {180.6f, 60.6f},
+                                    {180.6f, 160.3f}, {140.2f, 200.1f}, {60.2f, 200.1f},
+                                    {20.3f, 160.3f},  {20.3f, 60.6f}};
+    const Case cases[] = {
+        {"wide pill",
+         [](Painter& p, Color c) {
+             fillRoundedRect(p, {10.3f, 40.6f, 230, 90}, 45, c);
+         },
+         box({10.3f, 40.6f, 230, 90}, 45)},
+        {"upright pill with straight sides",
+         [](Painter& p, Color c) {
+             fillRoundedRect(p, {100.7f, 8.6f, 60, 229.7f}, 30, c);
+         },
+         box({100.7f, 8.6f, 60, 229.7f}, 30)},
+        {"panel with small corners",
+         [](Painter& p, Color c) {
+             fillRoundedRect(p, {12, 16, 220, 200}, 14, c);
+         },
+         box({12, 16, 220, 200}, 14)},
+        {"circle",
+         [](Painter& p, Color c) {
+             fillCircle(p, {120.4f, 118.7f}, 100, c);
+         },
+         [](Vec2 p) {
+             return 100 - (p - Vec2{120.4f, 118.7f}).length();
+         }},
+        {"turned ellipse",
+         [](Painter& p, Color c) {
+             fillEllipse(p, {128, 128}, {110, 50}, c, 0.5f);
+         },
+         [](Vec2 p) {
+             Vec2 d = p - Vec2{128, 128};
+             float u = d.x * std::cos(0.5f) + d.y * std::sin(0.5f);
+             float v = -d.x * std::sin(0.5f) + d.y * std::cos(0.5f);
+             return (1 - std::sqrt(u * u / (110 * 110) + v * v / (50 * 50))) * 50;
+         }},
+        {"octagon with upright sides", [&](Painter& p, Color c) { fillConvex(p, octagon, c); },
+         [&](Vec2 p) {
+             float nearest = 1e9f;
+             for (size_t i = 0; i < octagon.size(); ++i) {
+                 Vec2 a = octagon[i], b = octagon[(i + 1) % octagon.size()];
+                 Vec2 e = b - a;
+                 nearest = std::min(nearest, (e.x * (p.y - a.y) - e.y * (p.x - a.x)) / e.length());
+             }
+             return nearest;
+         }},
+    };
+    for (const Case& c : cases) {
+        OffscreenTarget target(256, 256);
+        Painter& painter = target.beginFrame(kBlack);
+        c.draw(painter, kRed.withAlpha(0.5f));
+        target.present();
+        const Pixel once = target.pixel(128, 128);
+        ASSERT_NE(once, kBlackPixel) << c.what;
+        int wrong_inside = 0, wrong_outside = 0;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                float depth = c.inside({x + 0.5f, y + 0.5f});
+                Pixel p = target.pixel(x, y);
+                if (depth > 1.5f && p != once) ++wrong_inside;
+                if (depth < -1.5f && p != kBlackPixel) ++wrong_outside;
+            }
+        EXPECT_EQ(wrong_inside, 0) << c.what << ": pixels inside blended twice or not at all";
+        EXPECT_EQ(wrong_outside, 0) << c.what << ": pixels drawn outside";
+    }
 }
 
 TEST(OffscreenText, TextLeavesInkInsideItsMeasuredBox) {

@@ -25,6 +25,7 @@ class RecordingPainter : public platform::Painter {
     void fillTriangles(std::span<const Vec2> vertices, Color color) override {
         vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
         colours_.insert(colours_.end(), vertices.size(), color);
+        calls_.push_back(vertices.size());
     }
     void drawText(std::string_view, Vec2, float, Color, platform::TextAlign) override {}
     Vec2 measureText(std::string_view, float) override { return {}; }
@@ -33,6 +34,8 @@ class RecordingPainter : public platform::Painter {
 
     size_t triangles() const { return vertices_.size() / 3; }
     const std::vector<Vec2>& vertices() const { return vertices_; }
+    // How many vertices each call sent, in order.
+    const std::vector<size_t>& calls() const { return calls_; }
     bool sameDrawing(const RecordingPainter& other) const {
         return vertices_ == other.vertices_ && colours_ == other.colours_;
     }
@@ -40,6 +43,7 @@ class RecordingPainter : public platform::Painter {
   private:
     std::vector<Vec2> vertices_;
     std::vector<Color> colours_;
+    std::vector<size_t> calls_;
 };
 
 // The board camera as the game scene sets it up: high above the middle, looking down.

@@ -18,25 +18,93 @@ void addTriangle(std::vector<Vec2>& out, Vec2 a, Vec2 b, Vec2 c) {
     out.push_back(c);
 }
 
-// A fan of `segments` triangles around `centre` from angle `from` to `to`, through points at
-// `radii` along axes turned by `angle`.
-void addArc(std::vector<Vec2>& out, Vec2 centre, Vec2 radii, float angle, float from, float to,
-            int segments) {
+// The points of an ellipse of `radii` along axes turned by `angle`, from angle `from`
+// to `to` in `segments` steps, both ends included.
+void addArcPoints(std::vector<Vec2>& out, Vec2 centre, Vec2 radii, float angle, float from,
+                  float to, int segments) {
     float c = std::cos(angle), s = std::sin(angle);
-    auto at = [&](float t) {
+    for (int i = 0; i <= segments; ++i) {
+        float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
         Vec2 p{std::cos(t) * radii.x, std::sin(t) * radii.y};
-        return Vec2{centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c};
-    };
-    Vec2 previous = at(from);
-    for (int i = 1; i <= segments; ++i) {
-        Vec2 next = at(from + (to - from) * static_cast<float>(i) / static_cast<float>(segments));
-        addTriangle(out, centre, previous, next);
-        previous = next;
+        out.push_back({centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c});
     }
 }
 
+// A convex polygon cut into horizontal slices, walking down both sides from its top
+// corner. A software rasterizer scans each triangle's whole bounding box: a slice's box is
+// about one slice high, where a fan's boxes each reach across the shape. Every pixel is
+// still covered once, since the triangles share their edges exactly. Two triangles making
+// an upright rectangle would be drawn by SDL's software renderer as a rectangle, whose
+// edges it rounds otherwise than a triangle's (a gap or a doubled row beside the next
+// slice): such a slice is cut in four about its middle.
+void addConvex(std::vector<Vec2>& out, std::span<const Vec2> polygon) {
+    const size_t n = polygon.size();
+    if (n < 3) return;
+    size_t top = 0;
+    for (size_t i = 1; i < n; ++i)
+        if (polygon[i].y < polygon[top].y) top = i;
+    auto next = [n](size_t i) { return (i + 1) % n; };
+    auto previous = [n](size_t i) { return (i + n - 1) % n; };
+    // `a` walks forwards and `b` backwards; the edge between them is the slice's top.
+    size_t a = top, b = top, left = n - 1;
+    if (polygon[next(top)].y == polygon[top].y) {
+        a = next(top);
+        --left;
+    } else if (polygon[previous(top)].y == polygon[top].y) {
+        b = previous(top);
+        --left;
+    } else {
+        addTriangle(out, polygon[top], polygon[next(top)], polygon[previous(top)]);
+        a = next(top);
+        b = previous(top);
+        left -= 2;
+    }
+    while (left > 0) {
+        const size_t na = next(a), nb = previous(b);
+        const Vec2 pa = polygon[a], pb = polygon[b], qa = polygon[na], qb = polygon[nb];
+        if (left >= 2 && pa.y == pb.y && qa.y == qb.y && pa.x == qa.x && pb.x == qb.x) {
+            const Vec2 middle{(pa.x + pb.x) * 0.5f, (pa.y + qa.y) * 0.5f};
+            addTriangle(out, pb, pa, middle);
+            addTriangle(out, pa, qa, middle);
+            addTriangle(out, qa, qb, middle);
+            addTriangle(out, qb, pb, middle);
+            a = na;
+            b = nb;
+            left -= 2;
+            continue;
+        }
+        if (qa.y <= qb.y) {
+            addTriangle(out, pa, qa, pb);
+            a = na;
+        } else {
+            addTriangle(out, pb, pa, qb);
+            b = nb;
+        }
+        --left;
+    }
+}
+
+bool isConvex(std::span<const Vec2> polygon) {
+    bool turns_left = false, turns_right = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()],
+             c = polygon[(i + 2) % polygon.size()];
+        float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        turns_left |= cross > 0;
+        turns_right |= cross < 0;
+    }
+    return !(turns_left && turns_right);
+}
+
+void addEllipse(std::vector<Vec2>& out, Vec2 centre, Vec2 radii, float angle, int segments) {
+    ScratchPoints outline;
+    addArcPoints(*outline, centre, radii, angle, 0, kTwoPi, segments);
+    outline->pop_back();  // the first point again
+    addConvex(out, *outline);
+}
+
 void addDisc(std::vector<Vec2>& out, Vec2 centre, float radius) {
-    addArc(out, centre, {radius, radius}, 0, 0, kTwoPi, circleSegments(radius));
+    addEllipse(out, centre, {radius, radius}, 0, circleSegments(radius));
 }
 
 void addQuad(std::vector<Vec2>& out, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -55,8 +123,14 @@ int circleSegments(float radius) {
 void fillConvex(Painter& painter, std::span<const Vec2> polygon, Color color) {
     if (polygon.size() < 3) return;
     ScratchPoints triangles;
-    for (size_t i = 1; i + 1 < polygon.size(); ++i)
-        addTriangle(*triangles, polygon[0], polygon[i], polygon[i + 1]);
+    // Four corners make two triangles whichever way they are cut; a shape that is not
+    // convex after all keeps the fan from its first corner it has always been drawn with.
+    if (polygon.size() > 4 && isConvex(polygon)) {
+        addConvex(*triangles, polygon);
+    } else {
+        for (size_t i = 1; i + 1 < polygon.size(); ++i)
+            addTriangle(*triangles, polygon[0], polygon[i], polygon[i + 1]);
+    }
     painter.fillTriangles(*triangles, color);
 }
 
@@ -75,9 +149,9 @@ void fillRoundedRect(Painter& painter, Rect rect, float radius, Color color) {
         fillRect(painter, rect, color);
         return;
     }
-    // One fan from the centre through the outline: every triangle shares its edges exactly
-    // with its neighbours, so no rasterizer leaves a hairline between pieces or blends a
-    // translucent colour twice where pieces would overlap.
+    // One convex outline cut into triangles that share their edges exactly, so no
+    // rasterizer leaves a hairline between pieces or blends a translucent colour twice where
+    // pieces would overlap.
     float left = rect.x + r, top = rect.y + r, right = rect.x + rect.w - r,
           bottom = rect.y + rect.h - r;
     int segments = std::max(3, circleSegments(r) / 4);
@@ -94,10 +168,8 @@ void fillRoundedRect(Painter& painter, Rect rect, float radius, Color color) {
             outline->push_back(p);
         }
     if ((outline->front() - outline->back()).length() < 1e-4f) outline->pop_back();
-    Vec2 centre{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
     ScratchPoints triangles;
-    for (size_t i = 0; i < outline->size(); ++i)
-        addTriangle(*triangles, centre, (*outline)[i], (*outline)[(i + 1) % outline->size()]);
+    addConvex(*triangles, *outline);
     painter.fillTriangles(*triangles, color);
 }
 
@@ -111,7 +183,7 @@ void fillCircle(Painter& painter, Vec2 centre, float radius, Color color) {
 void fillEllipse(Painter& painter, Vec2 centre, Vec2 radii, Color color, float angle) {
     if (radii.x <= 0 || radii.y <= 0) return;
     ScratchPoints triangles;
-    addArc(*triangles, centre, radii, angle, 0, kTwoPi, circleSegments(std::max(radii.x, radii.y)));
+    addEllipse(*triangles, centre, radii, angle, circleSegments(std::max(radii.x, radii.y)));
     painter.fillTriangles(*triangles, color);
 }
 
