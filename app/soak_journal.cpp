@@ -28,20 +28,22 @@ SoakJournal::~SoakJournal() {
 
 void SoakJournal::follow(platform::KeyValueStore& store) {
     if (fd_ < 0) return;
-    store.setCommitHandler(
-        [this](std::string_view key, const std::variant<std::int32_t, std::string_view>& value) {
-            committed(key, value);
-        });
+    store.setSetHandler([this](std::string_view key,
+                               const std::variant<std::int32_t, std::string_view>& value,
+                               platform::KeyValueStore::SetPhase phase) {
+        set(key, value, phase == platform::KeyValueStore::SetPhase::Committed);
+    });
 }
 
-void SoakJournal::committed(std::string_view key,
-                            const std::variant<std::int32_t, std::string_view>& value) {
+void SoakJournal::set(std::string_view key,
+                      const std::variant<std::int32_t, std::string_view>& value, bool committed) {
     platform::JsonWriter w;
     w.beginObject().key("key").value(key);
     if (const auto* integer = std::get_if<std::int32_t>(&value))
         w.key("int").value(static_cast<std::int64_t>(*integer));
     else
         w.key("text").value(std::get<std::string_view>(value));
+    if (!committed) w.key("writing").value(true);
     w.endObject();
     append(w.str() + "\n");
 }

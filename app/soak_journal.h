@@ -14,12 +14,14 @@ namespace app {
 
 // A JSON-lines record of a soak's history, appended to across runs, for whoever checks the
 // store after the soak was killed:
-//   {"run":"started"}                      a soak began on the store
-//   {"key":"Pip_vale_coin","int":120}      a set the store has committed
+//   {"run":"started"}                                 a soak began on the store
+//   {"key":"Pip_vale_coin","int":120,"writing":true}  a set begins
+//   {"key":"Pip_vale_coin","int":120}                 the store has committed it
 //   {"key":"Pip_vale_my_baby","text":"0_2,3_2"}
-//   {"events":7}                           the run's analytics events logged so far
-// Each line goes out with one write after what it records is done, so the store or the
-// analytics record may be one step ahead of it, never behind.
+//   {"events":7}                                      the run's analytics events so far
+// Each line goes out with one write, a set's second line once the store has committed it:
+// a kill leaves at most the last set begun and not known committed, and the analytics
+// record at most a step ahead of the last count.
 class SoakJournal {
   public:
     // No path: nothing is written.
@@ -31,9 +33,10 @@ class SoakJournal {
     bool open() const { return fd_ >= 0; }
     const std::string& error() const { return error_; }
 
-    // Every commit of `store` from now on.
+    // Every set of `store` from now on.
     void follow(platform::KeyValueStore& store);
-    void committed(std::string_view key, const std::variant<std::int32_t, std::string_view>& value);
+    void set(std::string_view key, const std::variant<std::int32_t, std::string_view>& value,
+             bool committed);
     void eventsLogged(std::size_t count);
 
   private:

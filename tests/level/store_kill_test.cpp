@@ -201,13 +201,19 @@ std::vector<nlohmann::json> readLines(const std::string& path) {
     return lines;
 }
 
-// What the soak's journal says the store holds: the last committed value of each key, and
-// the analytics events the runs had logged at their last journaled step.
+// What the soak's journal says the store holds: the last committed value of each key, the
+// set a kill may have cut (begun, and not known committed), and the analytics events the
+// runs had logged at their last journaled step.
 struct Journaled {
     std::map<std::string, nlohmann::json> values;
+    std::optional<nlohmann::json> cut_set;
     long events = 0;
     int cut = 0;  // lines cut short
 };
+
+nlohmann::json valueOf(const nlohmann::json& line) {
+    return line.contains("int") ? line["int"] : line["text"];
+}
 
 Journaled readJournal(const std::string& path) {
     Journaled journal;
@@ -220,9 +226,11 @@ Journaled readJournal(const std::string& path) {
             run_events = 0;
         } else if (line.contains("events")) {
             run_events = line["events"].get<long>();
+        } else if (line.contains("writing")) {
+            journal.cut_set = line;
         } else {
-            journal.values[line["key"].get<std::string>()] =
-                line.contains("int") ? line["int"] : line["text"];
+            journal.values[line["key"].get<std::string>()] = valueOf(line);
+            journal.cut_set.reset();
         }
     }
     journal.events += run_events;
@@ -310,7 +318,7 @@ TEST(StoreKillTest, ASoakKilledAtRandomMomentsLosesTearsAndDoublesNothing) {
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
 
     std::mt19937 random(static_cast<unsigned>(seed));
-    int kills = 0, unsound = 0, lost_or_torn = 0, ahead = 0;
+    int kills = 0, unsound = 0, lost_or_torn = 0, landed = 0;
     for (int i = 1; i <= runs; ++i) {
         if (killAtRandom(soak(i), random, whole * 6 / 5)) ++kills;
         SCOPED_TRACE("run " + std::to_string(i));
@@ -322,35 +330,36 @@ TEST(StoreKillTest, ASoakKilledAtRandomMomentsLosesTearsAndDoublesNothing) {
             ADD_FAILURE() << "integrity check: " << after.verdict;
             continue;
         }
-        // The journal is written after each commit: the store may be one set ahead of it,
-        // never behind, and then with a value the game could have written.
+        // Every key holds what was last committed to it; the one set a kill may have cut
+        // holds its old value or its new one, and whole.
         const Journaled had = readJournal(journal);
+        std::map<std::string, nlohmann::json> stored;
+        for (const auto& [key, integer] : after.integers) stored[key] = integer;
+        for (const auto& [key, text] : after.texts) stored[key] = text;
+        std::map<std::string, nlohmann::json> expected = had.values;
+        if (had.cut_set) {
+            const std::string key = (*had.cut_set)["key"].get<std::string>();
+            if (stored.contains(key) && stored[key] == valueOf(*had.cut_set)) {
+                ++landed;
+                expected[key] = valueOf(*had.cut_set);
+                // The next runs start from it: the journal takes it as committed.
+                nlohmann::json line = {{"key", key}};
+                line[had.cut_set->contains("int") ? "int" : "text"] = valueOf(*had.cut_set);
+                std::ofstream(journal, std::ios::app) << "\n" << line.dump() << "\n";
+            }
+        }
         std::vector<std::string> apart;
-        bool half_written = false;
-        nlohmann::json ahead_line;
-        for (const auto& [key, integer] : after.integers) {
-            auto found = had.values.find(key);
-            if (found != had.values.end() && found->second == integer) continue;
-            apart.push_back(key + " = " + std::to_string(integer));
-            ahead_line = {{"key", key}, {"int", integer}};
+        for (const auto& [key, v] : stored) {
+            const bool whole = !v.is_string() || wholeOwnedList(key, v.get<std::string>());
+            auto found = expected.find(key);
+            if (!whole || found == expected.end() || found->second != v)
+                apart.push_back(key + " = " + v.dump() +
+                                (found == expected.end() ? ", never committed"
+                                                         : ", committed " + found->second.dump()));
         }
-        for (const auto& [key, text] : after.texts) {
-            auto found = had.values.find(key);
-            half_written = half_written || !wholeOwnedList(key, text);
-            if (found != had.values.end() && found->second == text) continue;
-            apart.push_back(key + " = \"" + text + "\"");
-            ahead_line = {{"key", key}, {"text", text}};
-        }
-        for (const auto& [key, v] : had.values)
-            if (!after.integers.contains(key) && !after.texts.contains(key))
-                apart.push_back(key + " lost (journaled " + v.dump() + ")");
-        // The kill took the journal line of the last commit: the next runs start from that
-        // value, so the journal takes it now.
-        if (apart.size() == 1) {
-            ++ahead;
-            std::ofstream(journal, std::ios::app) << "\n" << ahead_line.dump() << "\n";
-        }
-        if (apart.size() > 1 || half_written || !after.odd.empty()) {
+        for (const auto& [key, v] : expected)
+            if (!stored.contains(key)) apart.push_back(key + " lost (committed " + v.dump() + ")");
+        if (!apart.empty() || !after.odd.empty()) {
             ++lost_or_torn;
             std::string list;
             for (const std::string& a : apart) list += "\n  " + a;
@@ -364,10 +373,9 @@ TEST(StoreKillTest, ASoakKilledAtRandomMomentsLosesTearsAndDoublesNothing) {
     }
     const Recorded recorded = readAnalytics(analytics);
     std::printf(
-        "soak kills %d of %d runs, integrity failures %d, lost or torn values %d; the store a "
-        "set ahead of the journal %d times, journal lines cut %d; events recorded %ld, lines "
-        "cut %d\n",
-        kills, runs, unsound, lost_or_torn, ahead, readJournal(journal).cut, recorded.events,
+        "soak kills %d of %d runs, integrity failures %d, lost or torn values %d; sets cut by a "
+        "kill that had landed %d, journal lines cut %d; events recorded %ld, lines cut %d\n",
+        kills, runs, unsound, lost_or_torn, landed, readJournal(journal).cut, recorded.events,
         recorded.cut);
     EXPECT_GT(kills, 0);
     fs::remove_all(dir);

@@ -269,14 +269,16 @@ TEST_F(ShopTest, ARandomUnlockSavesItsItemBeforeItTakesTheCoins) {
     store_->setInt(keys::coin, 600);
     open();
     std::vector<std::pair<std::string, std::string>> commits;
-    store_->setCommitHandler(
-        [&](std::string_view key, const std::variant<std::int32_t, std::string_view>& value) {
-            const auto* integer = std::get_if<std::int32_t>(&value);
-            commits.emplace_back(key, integer ? std::to_string(*integer)
-                                              : std::string(std::get<std::string_view>(value)));
-        });
+    store_->setSetHandler([&](std::string_view key,
+                              const std::variant<std::int32_t, std::string_view>& value,
+                              platform::KeyValueStore::SetPhase phase) {
+        if (phase != platform::KeyValueStore::SetPhase::Committed) return;
+        const auto* integer = std::get_if<std::int32_t>(&value);
+        commits.emplace_back(key, integer ? std::to_string(*integer)
+                                          : std::string(std::get<std::string_view>(value)));
+    });
     tap(*shop_->btnUnlockRandom);
-    store_->setCommitHandler({});
+    store_->setSetHandler({});
     ASSERT_EQ(owned(ItemKind::Outfit).size(), 2u);
     const std::string list = writeItemList(owned(ItemKind::Outfit));
     auto at = [&](std::string_view key, const std::string& value) {

@@ -251,8 +251,17 @@ bool KeyValueStore::writeOnce(std::string_view key, const Value& value, std::str
     return false;
 }
 
+void KeyValueStore::tell(std::string_view key, const Value& value, SetPhase phase) const {
+    if (!set_handler_) return;
+    if (value.is_int)
+        set_handler_(key, value.integer, phase);
+    else
+        set_handler_(key, value.text, phase);
+}
+
 void KeyValueStore::write(std::string_view key, const Value& value) {
     std::string set_aside, error;
+    tell(key, value, SetPhase::Writing);
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         if (!writeOnce(key, value, &set_aside, &error)) continue;
         if (!set_aside.empty()) {
@@ -260,12 +269,7 @@ void KeyValueStore::write(std::string_view key, const Value& value) {
                          ", which could not be read; it is kept in the table " +
                          "unreadable_values and replaced by " + value.shown());
         }
-        if (commit_handler_) {
-            if (value.is_int)
-                commit_handler_(key, value.integer);
-            else
-                commit_handler_(key, value.text);
-        }
+        tell(key, value, SetPhase::Committed);
         return;
     }
     fail("store '" + path_ + "': cannot write key '" + std::string(key) + "': " + error);

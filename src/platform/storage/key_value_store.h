@@ -73,11 +73,13 @@ class KeyValueStore {
     void setFailureHandler(std::function<void(const std::string&)> handler) {
         failure_handler_ = std::move(handler);
     }
-    // Called after every set that reached the database, with the key and the value now
-    // committed under it: what a record of the store's history (the soak's journal) follows.
-    using CommitHandler =
-        std::function<void(std::string_view key, const std::variant<int32_t, std::string_view>&)>;
-    void setCommitHandler(CommitHandler handler) { commit_handler_ = std::move(handler); }
+    // Called as every set begins (Writing) and again once it has reached the database
+    // (Committed), with the key and the value: what a record of the store's history (the
+    // soak's journal) follows, so that it knows which set a kill may have cut.
+    enum class SetPhase { Writing, Committed };
+    using SetHandler = std::function<void(
+        std::string_view key, const std::variant<int32_t, std::string_view>& value, SetPhase)>;
+    void setSetHandler(SetHandler handler) { set_handler_ = std::move(handler); }
 
   private:
     struct DatabaseCloser {
@@ -103,6 +105,7 @@ class KeyValueStore {
     template <class Take>
     int lookUp(std::string_view key, Take&& take) const;
     void write(std::string_view key, const Value& value);
+    void tell(std::string_view key, const Value& value, SetPhase phase) const;
     bool writeOnce(std::string_view key, const Value& value, std::string* set_aside,
                    std::string* error);
     void fail(std::string message) const;
@@ -120,7 +123,7 @@ class KeyValueStore {
     mutable int failure_count_ = 0;
     mutable std::string last_failure_;
     std::function<void(const std::string&)> failure_handler_;
-    CommitHandler commit_handler_;
+    SetHandler set_handler_;
 };
 
 }  // namespace platform
