@@ -45,12 +45,14 @@ TEST(WorkerProcesses, OutcomesComeBackInJobOrder) {
     }
 }
 
-// A job that kills its worker fails with a line saying how; the others still run.
+// A job that kills its worker fails with a line saying how; the others still run, in
+// workers (the jobs queued behind it go to another), not here.
 TEST(WorkerProcesses, AJobThatKillsItsWorkerFailsAlone) {
-    auto handed = runAll(9, 3, [](size_t i) {
+    const pid_t here = ::getpid();
+    auto handed = runAll(9, 3, [here](size_t i) {
         if (i == 2) std::raise(SIGKILL);
         if (i == 5) ::_exit(7);
-        return JobOutcome{true, std::to_string(i)};
+        return JobOutcome{true, std::to_string(i) + (::getpid() == here ? " here" : "")};
     });
     ASSERT_EQ(handed.size(), 9u);
     for (size_t i = 0; i < 9; ++i) {
@@ -58,6 +60,9 @@ TEST(WorkerProcesses, AJobThatKillsItsWorkerFailsAlone) {
         EXPECT_EQ(handed[i].index, i);
         EXPECT_EQ(handed[i].outcome.ok, i != 2 && i != 5);
         EXPECT_EQ(handed[i].outcome.worker_died, i == 2 || i == 5);
+        if (handed[i].outcome.ok) {
+            EXPECT_EQ(handed[i].outcome.text, std::to_string(i));
+        }
     }
     EXPECT_NE(handed[2].outcome.text.find("killed by signal 9"), std::string::npos)
         << handed[2].outcome.text;
