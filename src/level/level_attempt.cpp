@@ -105,10 +105,11 @@ Routine GameController::waitShowUIWin() {
     if (earnKeyInLevel && level) {
         // A saved count already at or past the chest opens it, without overflowing.
         level->count_key = level->count_key >= 3 ? 3 : level->count_key + 1;
+        // The keys are spent as the chest opens, not before: a game closed while the chest
+        // waits keeps them, and the next win opens it.
         if (level->count_key >= 3) {
             chest_due_ = true;
             startRoutine(waitOpenChest());
-            level->count_key = 0;
         }
         engine().store().setInt(keys::cur_key, level->count_key);
     }
@@ -166,6 +167,10 @@ Routine GameController::waitOpenChest() {
         return !ui || !ui->popup_FreeCar || !ui->popup_FreeCar->activeSelf();
     });
     chest_due_ = false;
+    if (Control_level* level = Control_level::Instance) {
+        level->count_key = 0;
+        engine().store().setInt(keys::cur_key, 0);
+    }
     if (Control_UI::Instance) Control_UI::Instance->OpenChest(true);
 }
 
@@ -229,14 +234,8 @@ void GameController::ShowLobby() {
 void GameController::LeaveLevel() {
     // The panels, coins and events still to come all wait in this component's routines.
     stopAllRoutines();
-    if (chest_due_) {
-        // The chest was won but had not opened: the keys are kept, so the next win opens it.
-        chest_due_ = false;
-        if (Control_level* level = Control_level::Instance) {
-            level->count_key = 3;
-            engine().store().setInt(keys::cur_key, level->count_key);
-        }
-    }
+    // A chest won but not opened yet keeps its keys, so the next win opens it.
+    chest_due_ = false;
     // An opening zoom cut short ends as it would have.
     auto* camera = MainCam ? MainCam->getComponent<platform::Camera>() : nullptr;
     if (start_zoomout || (camera && camera->orthographic_size != ori_cam_size)) finishZoom();

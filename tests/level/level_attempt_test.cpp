@@ -175,7 +175,8 @@ TEST_F(LevelAttemptTest, LeavingBeforeAWonChestOpensKeepsItsKeysForTheNextWin) {
     startDriving();
     gc.earnKeyInLevel = true;  // a key picked up on the way
     ASSERT_GT(framesUntil([&] { return gc.UI_Win->activeSelf(); }, 600), 0);
-    ASSERT_EQ(game_.level->count_key, 0);
+    // The keys are spent only as the chest opens.
+    ASSERT_EQ(game_.level->count_key, 3);
 
     gc.PressBack();
     engine_->runFrames(3 * 60);

@@ -158,7 +158,8 @@ TEST(StoreKillTest, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryValue) {
             continue;
         }
         // A run sets the counter to its level, and a win moves it on and then pays 10 coins
-        // and one for each key picked up: nothing else is a value the store ever had.
+        // and one for each key picked up, and a third key holds the chest it won until it
+        // opens: nothing else is a value the store ever had.
         const auto cur_level = value(after, keys::cur_level);
         const auto coins_paid = value(after, keys::coin) - value(before, keys::coin);
         // The counter stays on the game's last level (the 100th) when it is won again.
@@ -166,7 +167,7 @@ TEST(StoreKillTest, KilledAtRandomMomentsTheStoreStaysSoundAndKeepsEveryValue) {
         const bool won = cur_level == level + 1 || (level == kLastLevel && cur_level == level);
         bool had = (cur_level == level || won) &&
                    (coins_paid == 0 || (won && coins_paid >= 10 && coins_paid <= 30)) &&
-                   value(after, keys::cur_key) >= 0 && value(after, keys::cur_key) <= 2 &&
+                   value(after, keys::cur_key) >= 0 && value(after, keys::cur_key) <= 3 &&
                    after.odd.empty();
         for (const auto& [name, text] : after.texts)
             had = had && name == keys::config_level_show_popup_free &&

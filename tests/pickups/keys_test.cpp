@@ -13,6 +13,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/key_value_store.h"
+#include "screens/control_ui.h"
 #include "screens/sound_manager.h"
 
 namespace game {
@@ -105,6 +106,8 @@ TEST_F(KeyTest, AKeyCountSavedPastTheChestOpensItAndStartsAgain) {
     startPickupLevel(0, 0);
     driveUpColumn();
     ASSERT_GT(framesUntil([&] { return game_.controller->UI_Win->activeSelf(); }, 600), 0);
+    EXPECT_EQ(game_.level->count_key, 3);
+    ASSERT_GT(framesUntil([&] { return game_.ui->popup_Chest->activeSelf(); }, 600), 0);
     EXPECT_EQ(game_.level->count_key, 0);
     EXPECT_EQ(store_->getInt(keys::cur_key, -1), 0);
 }

@@ -143,10 +143,11 @@ TEST_F(ChestTest, TheThirdKeyEarnedWinOpensTheChestTwoSecondsAfterThePanelAndClo
     ASSERT_TRUE(winByDriving());
     gc.earnKeyInLevel = true;  // a key picked up on the way
     ASSERT_GT(framesUntil([&] { return shown(gc.UI_Win); }, 400), 0);
-    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 0);
+    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 3);
     EXPECT_FALSE(shown(game_.ui->popup_Chest));
     const int frames = framesUntil([&] { return shown(game_.ui->popup_Chest); }, 400);
     EXPECT_NEAR(frames, 120, 2);
+    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 0);
     EXPECT_EQ(chest().countOpen(), 3);
 
     for (int id : {0, 1, 2}) open(id);
@@ -154,6 +155,27 @@ TEST_F(ChestTest, TheThirdKeyEarnedWinOpensTheChestTwoSecondsAfterThePanelAndClo
     tap(*chest().btn_nothanks);
     EXPECT_FALSE(shown(game_.ui->popup_Chest));
     EXPECT_TRUE(shown(gc.UI_Win));
+}
+
+// The player closes the game (or the phone kills it) while the won chest waits to open.
+TEST_F(ChestTest, AGameClosedBeforeItsWonChestOpensKeepsTheKeysAndTheNextWinOpensIt) {
+    store_->setInt(keys::cur_key, 2);
+    launchAttempt();
+    GameController* gc = game_.controller;
+    ASSERT_TRUE(startMode(0));
+    ASSERT_TRUE(winByDriving());
+    gc->earnKeyInLevel = true;
+    ASSERT_GT(framesUntil([&] { return shown(gc->UI_Win); }, 400), 0);
+    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 3);
+
+    launchAttempt();
+    gc = game_.controller;
+    EXPECT_EQ(game_.level->count_key, 3);
+    ASSERT_TRUE(startMode(0));
+    ASSERT_TRUE(winByDriving());
+    gc->earnKeyInLevel = true;
+    EXPECT_GT(framesUntil([&] { return shown(game_.ui->popup_Chest); }, 600), 0);
+    EXPECT_EQ(store_->getInt(keys::cur_key, -1), 0);
 }
 
 struct KeysCase {
