@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/sdl_text.h"
 #include "platform/window/sdl_library.h"
@@ -12,6 +13,18 @@ namespace {
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Two triangles in the order fillRect sends them, making an upright rectangle.
+bool uprightRect(const std::vector<SDL_Vertex>& v, SDL_FRect& rect) {
+    if (v.size() != 6) return false;
+    const SDL_FPoint a = v[0].position, b = v[1].position, c = v[2].position, d = v[5].position;
+    const bool same = v[3].position.x == a.x && v[3].position.y == a.y && v[4].position.x == c.x &&
+                      v[4].position.y == c.y;
+    if (!same || a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x || c.x <= a.x || c.y <= a.y)
+        return false;
+    rect = {a.x, a.y, c.x - a.x, c.y - a.y};
+    return true;
 }
 
 Rect intersect(Rect a, Rect b) {
@@ -27,6 +40,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint3
       text_(std::make_unique<SdlText>(renderer, std::move(font_path))),
       picture_format_(picture_format) {
     sdl().set_render_draw_blend_mode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = sdl().get_renderer_info(renderer_, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
 }
 
 SdlPainter::~SdlPainter() {
@@ -152,6 +168,13 @@ void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {
     for (size_t i = 0; i < count; ++i)
         vertices_[i] = {
             {vertices[i].x * scale_ + offset_.x, vertices[i].y * scale_ + offset_.y}, c, {0, 0}};
+    // SDL's software renderer draws such a pair as one rectangle, blended whatever its colour;
+    // an opaque one written straight covers the same pixels several times faster.
+    if (SDL_FRect rect; software_ && c.a == 255 && uprightRect(vertices_, rect)) {
+        sdl().set_render_draw_color(renderer_, c.r, c.g, c.b, c.a);
+        sdl().render_fill_rect_f(renderer_, &rect);
+        return;
+    }
     sdl().render_geometry(renderer_, nullptr, vertices_.data(), static_cast<int>(count), nullptr,
                           0);
 }

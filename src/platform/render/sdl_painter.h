@@ -55,6 +55,7 @@ class SdlPainter final : public Painter {
     void showLayer();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's own software renderer
     Vec2 size_;
     float scale_ = 1;
     Vec2 offset_;

@@ -68,6 +68,8 @@ struct Sdl {
     decltype(&SDL_RenderCopy) render_copy = PLATFORM_ENTRY(library, SDL_RenderCopy);
     decltype(&SDL_RenderCopyF) render_copy_f = PLATFORM_ENTRY(library, SDL_RenderCopyF);
     decltype(&SDL_RenderFlush) render_flush = PLATFORM_ENTRY(library, SDL_RenderFlush);
+    decltype(&SDL_RenderFillRectF) render_fill_rect_f =
+        PLATFORM_ENTRY(library, SDL_RenderFillRectF);
     decltype(&SDL_RenderGeometry) render_geometry = PLATFORM_ENTRY(library, SDL_RenderGeometry);
     decltype(&SDL_RenderPresent) render_present = PLATFORM_ENTRY(library, SDL_RenderPresent);
     decltype(&SDL_RenderSetClipRect) render_set_clip_rect =
