@@ -167,6 +167,77 @@ TEST(SceneLifecycle, DestroyedObjectsStayChildrenUntilTheEndOfTheFrame) {
     EXPECT_EQ(engine.scene().objectCount(), 2u);
 }
 
+// Switches another object's activity or enabled flag from inside one of its calls.
+struct Switcher : Behaviour {
+    std::function<void()> on_start, on_update;
+    void start() override {
+        if (on_start) on_start();
+    }
+    void update() override {
+        if (on_update) on_update();
+    }
+};
+
+struct StartRoute {
+    const char* name;
+    // Makes `target` ready to start, from `by`, a behaviour already running.
+    std::function<void(Switcher& by, GameObject& parent, Recorder& target)> ready;
+};
+
+class SceneStarts : public ::testing::TestWithParam<StartRoute> {};
+
+// However a behaviour comes to be active and enabled, it starts at the first start pass
+// after that, before its first update, and only once.
+TEST_P(SceneStarts, ABehaviourStartsOnceWhicheverWayItBecomesReady) {
+    Engine engine;
+    std::vector<std::string> calls;
+    auto& scene = engine.scene();
+    GameObject& parent = scene.createObject("parent");
+    GameObject& child = scene.createObject("child", &parent.transform());
+    Recorder& target = addRecorder(child, calls, "t");
+    target.setEnabled(false);
+    parent.setActive(false);
+    Switcher& by = scene.createObject("by").addComponent<Switcher>();
+    engine.runFrames(3);
+    ASSERT_EQ(std::count(calls.begin(), calls.end(), "t.start"), 0);
+    calls.clear();
+
+    GetParam().ready(by, parent, target);
+    engine.runFrames(3);
+    const auto start = std::find(calls.begin(), calls.end(), "t.start");
+    ASSERT_NE(start, calls.end());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "t.start"), 1);
+    EXPECT_EQ(std::find(calls.begin(), start, "t.update"), start);
+    EXPECT_NE(std::find(start, calls.end(), "t.update"), calls.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, SceneStarts,
+    ::testing::Values(StartRoute{"BetweenFrames",
+                                 [](Switcher&, GameObject& parent, Recorder& target) {
+                                     target.setEnabled(true);
+                                     parent.setActive(true);
+                                 }},
+                      StartRoute{"EnabledLastInAnUpdate",
+                                 [](Switcher& by, GameObject& parent, Recorder& target) {
+                                     parent.setActive(true);
+                                     by.on_update = [&target] { target.setEnabled(true); };
+                                 }},
+                      StartRoute{"ActivatedLastInAnUpdate",
+                                 [](Switcher& by, GameObject& parent, Recorder& target) {
+                                     target.setEnabled(true);
+                                     by.on_update = [&parent] { parent.setActive(true); };
+                                 }},
+                      StartRoute{"ActivatedByAStartAfterItsTurn",
+                                 [](Switcher& by, GameObject& parent, Recorder& target) {
+                                     target.setEnabled(true);
+                                     // A new behaviour, made after the target, so its start runs
+                                     // later in the same pass than the target's turn.
+                                     auto& late = by.gameObject().addComponent<Switcher>();
+                                     late.on_start = [&parent] { parent.setActive(true); };
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SceneTransforms, ParentingKeepsWorldOrLocalValues) {
     Engine engine;
     GameObject& parent = engine.scene().createObject("parent");
@@ -276,6 +347,14 @@ TEST(SceneLookup, ByNameTagChildIndexAndPath) {
     EXPECT_EQ(root.transform().find("a/b"), &b.transform());
     EXPECT_EQ(b.transform().siblingIndex(), 0);
     EXPECT_EQ(hidden.transform().siblingIndex(), 1);
+
+    // Retagged objects are found by their new tag only, whatever tags share their length.
+    b.setTag("car_2");
+    hidden.setActive(true);
+    EXPECT_EQ(engine.scene().findWithTag("car_1"), &hidden);
+    EXPECT_EQ(engine.scene().findWithTag("car_2"), &b);
+    EXPECT_EQ(engine.scene().findWithTag("Untagged"), &root);
+    EXPECT_EQ(engine.scene().findWithTag("car"), nullptr);
 }
 
 TEST(SceneLifecycle, AThrowingBehaviourIsLoggedAndTheFrameGoesOn) {

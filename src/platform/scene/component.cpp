@@ -33,6 +33,7 @@ Behaviour::~Behaviour() {
 }
 
 void Behaviour::onEnabledChanged() {
+    if (game_object_) game_object_->scene().starts_due_ = true;
     if (!game_object_ || game_object_->destroyed() || !game_object_->activeInHierarchy()) return;
     if (enabled()) {
         game_object_->scene().wake(*this);

@@ -52,6 +52,7 @@ void Scene::wake(Behaviour& b) {
         return;
     }
     GameObject& object = b.gameObject();
+    starts_due_ = true;
     if (!b.awoken_) {
         b.awoken_ = true;
         call(b, "awake", [&b] { b.awake(); });
@@ -88,16 +89,22 @@ GameObject* Scene::find(std::string_view name) const {
     return nullptr;
 }
 
+bool Scene::tagged(const GameObject& o, std::size_t hash, std::string_view tag) {
+    return o.tag_hash_ == hash && !o.destroyed() && o.tag() == tag && o.activeInHierarchy();
+}
+
 GameObject* Scene::findWithTag(std::string_view tag) const {
+    const std::size_t hash = GameObject::tagHash(tag);
     for (const auto& o : objects_)
-        if (!o->destroyed() && o->tag() == tag && o->activeInHierarchy()) return o.get();
+        if (tagged(*o, hash, tag)) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
+    const std::size_t hash = GameObject::tagHash(tag);
     std::vector<GameObject*> out;
     for (const auto& o : objects_)
-        if (!o->destroyed() && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+        if (tagged(*o, hash, tag)) out.push_back(o.get());
     return out;
 }
 
@@ -120,6 +127,10 @@ void Scene::forEachLive(Behaviour::Hook hook, F&& fn) {
 }
 
 void Scene::runStarts() {
+    if (!starts_due_ && starts_seen_at_ == hierarchy_changes_) return;
+    // Anything a start below changes shows at the next pass.
+    starts_due_ = false;
+    starts_seen_at_ = hierarchy_changes_;
     // Starts may create behaviours that also start this frame, so the size is re-read.
     bool any = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {

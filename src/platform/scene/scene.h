@@ -78,9 +78,12 @@ class Scene {
     friend class Behaviour;
 
     bool constructing() const { return constructing_ > 0; }
+    // An object found by a tag search: `hash` is the tag's.
+    static bool tagged(const GameObject& o, std::size_t hash, std::string_view tag);
     void registerBehaviour(Behaviour* b) {
         behaviours_.push_back(b);
         unstarted_.push_back(b);
+        starts_due_ = true;
     }
     // Awake (once) and OnEnable for a behaviour whose object has become active; deferred
     // while a construction is under way.
@@ -94,6 +97,11 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> unstarted_;  // in creation order, like behaviours_
+    // Whether a behaviour may have become ready to start (made, woken or enabled) since the
+    // last start pass; with hierarchy_changes_ as that pass found it, the pass can be skipped:
+    // most unstarted behaviours sit on objects that are never shown.
+    bool starts_due_ = true;
+    std::uint64_t starts_seen_at_ = ~std::uint64_t{0};
     std::vector<GameObject*> pending_wake_;
     int constructing_ = 0;
     bool has_destroyed_ = false;
