@@ -62,6 +62,18 @@ class SoakRun {
         return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random_)];
     }
 
+    // A button drawn with less weight the more often one of its name was tapped, so the
+    // rare ones (a map of the minigame, a gift's OPEN) get their turns among the common.
+    GameObject* pickRarely(const std::vector<GameObject*>& buttons) {
+        std::vector<double> weights;
+        for (const GameObject* button : buttons)
+            weights.push_back(1.0 / (1 + taps_[button->name()]));
+        GameObject* button =
+            buttons[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+        ++taps_[button->name()];
+        return button;
+    }
+
     void report(const std::string& what) {
         ++broken_;
         std::printf(
@@ -89,6 +101,7 @@ class SoakRun {
     int step_ = 0;
     int broken_ = 0;
     std::size_t events_ = 0;
+    std::map<std::string, int> taps_;
 };
 
 void SoakRun::settle(double seconds) {
@@ -141,7 +154,7 @@ void SoakRun::randomAction() {
     if ((ad_up && chance(0.4)) || (!ad_up && chance(0.1)) || (!ad_up && buttons.empty()))
         back();
     else if (!ad_up)
-        tapCentre(game_, *pick(buttons));
+        tapCentre(game_, *pickRarely(buttons));
     settle(between(0.1, 2.5));
 }
 
