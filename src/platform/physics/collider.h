@@ -21,6 +21,8 @@ class Collider : public Behaviour {
 
     // The enabled rigid body on this collider's object, if any.
     Rigidbody* attachedRigidbody() const;
+    // Whether it takes part in a physics world now.
+    bool registered() const { return world_ != nullptr; }
 
     void onEnable() final;
     void onDisable() final;

@@ -50,7 +50,7 @@ void deliver(PhysicsWorld::Impl& impl, Scene& scene, const PhysicsEvent& e) {
     GameObject& self = e.self->gameObject();
     if (self.destroyed() || !self.activeInHierarchy()) return;
     // A side that left after the pair was seen gets its exit, nothing else.
-    if (e.kind != PhysicsEvent::Kind::kExit && (!impl.entryOf(e.self) || !impl.entryOf(e.other)))
+    if (e.kind != PhysicsEvent::Kind::kExit && (!e.self->registered() || !e.other->registered()))
         return;
     // The behaviours on the object now; any its callbacks add wait for the next event.
     const Behaviour::Hook hook = hookOf(e);
@@ -165,9 +165,11 @@ void PhysicsWorld::Impl::collectContacts() {
             ++touch->contact_count;
         }
     }
-    // In pair order; a pair met in several manifolds becomes one touch with all their points.
-    std::stable_sort(touches.begin(), touches.end(),
-                     [](const ShapeTouch& x, const ShapeTouch& y) { return x.key < y.key; });
+    // In pair order; a pair met in several manifolds becomes one touch with all their points,
+    // in the order the manifolds came (their points were pooled in that order).
+    std::sort(touches.begin(), touches.end(), [](const ShapeTouch& x, const ShapeTouch& y) {
+        return x.key != y.key ? x.key < y.key : x.first_contact < y.first_contact;
+    });
     size_t kept = 0;
     for (size_t i = 0; i < touches.size(); ++i) {
         if (kept > 0 && touches[kept - 1].key == touches[i].key) {
