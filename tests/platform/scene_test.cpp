@@ -167,6 +167,48 @@ TEST(SceneLifecycle, DestroyedObjectsStayChildrenUntilTheEndOfTheFrame) {
     EXPECT_EQ(engine.scene().objectCount(), 2u);
 }
 
+// Updates only; it adds a recorder or destroys an object from inside its update when told.
+struct Updater : Behaviour {
+    std::vector<std::string>* calls = nullptr;
+    std::string name;
+    std::function<void()> once;
+    void update() override {
+        calls->push_back(name + ".update");
+        if (auto f = std::exchange(once, nullptr)) f();
+    }
+};
+
+// Behaviours that do not override a pass leave it, and those that do keep their creation
+// order frame after frame; one made during a pass waits for the next frame, one destroyed
+// during it is not called again.
+TEST(SceneLifecycle, PassesKeepCreationOrderWhileQuietBehavioursLeaveThem) {
+    Engine engine;
+    auto& scene = engine.scene();
+    std::vector<std::string> calls;
+    auto updater = [&](const char* name) -> Updater& {
+        auto& u = scene.createObject(name).addComponent<Updater>();
+        u.calls = &calls;
+        u.name = name;
+        return u;
+    };
+    Updater& a = updater("a");
+    scene.createObject("quiet").addComponent<Behaviour>();
+    Updater& b = updater("b");
+    Updater& c = updater("c");
+    engine.runFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "b.update", "c.update", "a.update",
+                                               "b.update", "c.update"}));
+
+    calls.clear();
+    a.once = [&] { updater("d"); };
+    b.once = [&] { scene.destroy(c.gameObject()); };
+    engine.runFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "b.update"}));
+    calls.clear();
+    engine.runFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "b.update", "d.update"}));
+}
+
 // Switches another object's activity or enabled flag from inside one of its calls.
 struct Switcher : Behaviour {
     std::function<void()> on_start, on_update;

@@ -116,14 +116,22 @@ std::vector<GameObject*> Scene::roots() const {
 }
 
 template <class F>
-void Scene::forEachLive(Behaviour::Hook hook, F&& fn) {
-    // Behaviours created during this pass wait for the next one.
-    size_t count = behaviours_.size();
+void Scene::forEachLive(std::vector<Behaviour*>& pass, Behaviour::Hook hook, F&& fn) {
+    // Behaviours created during this pass wait for the next one; by index, as they join the
+    // list while it runs.
+    const size_t count = pass.size();
+    bool deaf = false;
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->hears(hook) || !b->isActiveAndEnabled()) continue;
+        Behaviour* b = pass[i];
+        if (!b->hears(hook)) {
+            deaf = true;
+            continue;
+        }
+        if (!b->started_ || !b->isActiveAndEnabled()) continue;
         fn(*b);
+        deaf = deaf || !b->hears(hook);
     }
+    if (deaf) std::erase_if(pass, [hook](const Behaviour* b) { return !b->hears(hook); });
 }
 
 void Scene::runStarts() {
@@ -144,17 +152,17 @@ void Scene::runStarts() {
 }
 
 void Scene::runFixedUpdate() {
-    forEachLive(Behaviour::kFixedUpdate,
+    forEachLive(fixed_updating_, Behaviour::kFixedUpdate,
                 [this](Behaviour& b) { call(b, "fixedUpdate", [&b] { b.fixedUpdate(); }); });
 }
 
 void Scene::runUpdate() {
-    forEachLive(Behaviour::kUpdate,
+    forEachLive(updating_, Behaviour::kUpdate,
                 [this](Behaviour& b) { call(b, "update", [&b] { b.update(); }); });
 }
 
 void Scene::runLateUpdate() {
-    forEachLive(Behaviour::kLateUpdate,
+    forEachLive(late_updating_, Behaviour::kLateUpdate,
                 [this](Behaviour& b) { call(b, "lateUpdate", [&b] { b.lateUpdate(); }); });
 }
 
@@ -181,8 +189,8 @@ void Scene::removeDestroyed() {
         if (parent && !parent->gameObject().destroyed_) o->transform().detachFromParent();
     }
     auto leaving = [](const Behaviour* b) { return !b || b->gameObject().destroyed_; };
-    std::erase_if(behaviours_, leaving);
-    std::erase_if(unstarted_, leaving);
+    for (auto* list : {&fixed_updating_, &updating_, &late_updating_, &unstarted_})
+        std::erase_if(*list, leaving);
     // Children are released before their parents' transforms go away: erase in two passes.
     std::vector<std::unique_ptr<GameObject>> doomed;
     std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {

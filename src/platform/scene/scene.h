@@ -81,7 +81,7 @@ class Scene {
     // An object found by a tag search: `hash` is the tag's.
     static bool tagged(const GameObject& o, std::size_t hash, std::string_view tag);
     void registerBehaviour(Behaviour* b) {
-        behaviours_.push_back(b);
+        for (auto* pass : {&fixed_updating_, &updating_, &late_updating_}) pass->push_back(b);
         unstarted_.push_back(b);
         starts_due_ = true;
     }
@@ -89,14 +89,19 @@ class Scene {
     // while a construction is under way.
     void wake(Behaviour& behaviour);
     void wakePending();
-    // Runs `call` on every started, active and enabled behaviour that overrides `hook`.
+    // Runs `call` on every started, active and enabled behaviour of `pass` that overrides
+    // `hook`.
     template <class F>
-    void forEachLive(Behaviour::Hook hook, F&& call);
+    void forEachLive(std::vector<Behaviour*>& pass, Behaviour::Hook hook, F&& call);
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> unstarted_;  // in creation order, like behaviours_
+    // For each per-frame pass, in creation order, the behaviours that may override its hook;
+    // one found not to leaves that pass's list.
+    std::vector<Behaviour*> fixed_updating_;
+    std::vector<Behaviour*> updating_;
+    std::vector<Behaviour*> late_updating_;
+    std::vector<Behaviour*> unstarted_;  // in creation order
     // Whether a behaviour may have become ready to start (made, woken or enabled) since the
     // last start pass; with hierarchy_changes_ as that pass found it, the pass can be skipped:
     // most unstarted behaviours sit on objects that are never shown.
