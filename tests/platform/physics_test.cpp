@@ -290,6 +290,22 @@ TEST_F(PhysicsTest, StillBodiesKeepReportingTheirContactsAndWakeWhenMoved) {
     EXPECT_NEAR(crate.transform().position().y, 1.25f, 0.05f);
 }
 
+// Stays nobody hears are not even queued; a listener added to either side of a pair long
+// in touch hears the very next step.
+TEST_F(PhysicsTest, AStayListenerAddedLateHearsTheNextStep) {
+    GameObject& wall = box("wall", {0, 0.5f, 0}, Body::kKinematic);
+    GameObject& hedge = box("hedge", {0.99f, 0.5f, 0});
+    engine.runFrames(20, 0.02);
+
+    auto& late = hedge.addComponent<StayLog>();
+    engine.runFrames(5, 0.02);
+    EXPECT_EQ(late.stays.size(), 5u);
+    auto& later = wall.addComponent<StayLog>();
+    engine.runFrames(5, 0.02);
+    EXPECT_EQ(later.stays.size(), 5u);
+    EXPECT_EQ(late.stays.size(), 10u);
+}
+
 TEST_F(PhysicsTest, TwoStaticCollidersNeverReportEachOther) {
     Heard log;
     box("a", {0, 0, 0}).addComponent<ContactLog>(log);

@@ -133,6 +133,19 @@ void PhysicsWorld::Impl::drop(PhysicsEntry& entry) {
                   [&](const std::unique_ptr<PhysicsEntry>& e) { return e.get() == &entry; });
 }
 
+bool PhysicsEntry::deafTo(Behaviour::Hook hook) {
+    const auto& components = collider->gameObject().components();
+    if (components.size() != deaf_components) {
+        deaf_hooks = 0;
+        deaf_components = components.size();
+    }
+    if (deaf_hooks & hook) return true;
+    for (const auto& c : components)
+        if (const Behaviour* b = c->asBehaviour(); b && b->hears(hook)) return false;
+    deaf_hooks |= hook;
+    return true;
+}
+
 void PhysicsWorld::Impl::collectContacts() {
     // The pool is only refilled once no queued event reads it (exits queued this step do not).
     if (std::none_of(events.begin(), events.end(),
@@ -204,8 +217,11 @@ void PhysicsWorld::Impl::collectContacts() {
     for (const ShapeTouch& touch : touches) {
         auto at = touching.find(touch.key);
         bool continuing = at != touching.end();
-        queuePair(events, continuing ? PhysicsEvent::Kind::kStay : PhysicsEvent::Kind::kEnter,
-                  touch);
+        // A stay nobody on either side hears is not queued at all; most pairs are of that kind.
+        const auto stay = touch.trigger ? Behaviour::kTriggerStay : Behaviour::kCollisionStay;
+        if (!continuing || !touch.a->deafTo(stay) || !touch.b->deafTo(stay))
+            queuePair(events, continuing ? PhysicsEvent::Kind::kStay : PhysicsEvent::Kind::kEnter,
+                      touch);
         if (!continuing)
             touching.emplace_hint(
                 at, touch.key, TouchingPair{touch.a->collider, touch.b->collider, touch.trigger});

@@ -16,6 +16,7 @@
 #include "platform/math/vec.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_world.h"
+#include "platform/scene/component.h"
 
 namespace platform {
 
@@ -74,6 +75,12 @@ struct PhysicsEntry {
     Vec3 synced_center;
     // Other registered colliders on the same object; with none this one carries its dynamics.
     int siblings = 0;
+
+    // Whether no behaviour on the collider's object hears `hook`. A behaviour found not to
+    // override it never will, so the answer is kept until the object gains a component.
+    bool deafTo(Behaviour::Hook hook);
+    std::uint16_t deaf_hooks = 0;
+    size_t deaf_components = 0;
 
     // Brings the Bullet object in line with the collider, its body and its transform.
     void sync(PhysicsWorld::Impl& impl, Vec3 gravity, float dt);
