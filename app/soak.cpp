@@ -79,6 +79,8 @@ class SoakRun {
         std::printf(
             "broken: attempt %d step %d (replay: toytrails soak --seed %llu --attempts %d): %s\n",
             attempt_, step_, static_cast<unsigned long long>(seed_), attempt_ + 1, what.c_str());
+        // At once: a soak killed on purpose must not take its findings with it.
+        std::fflush(stdout);
     }
     // Ends a step: the game given a moment to answer, then every check.
     void settle(double seconds);
