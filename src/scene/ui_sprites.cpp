@@ -1,6 +1,7 @@
 // The screen pictures: panels, buttons and icons, each drawn from shapes into its box in
 // the tint it is given, so one picture serves every colour.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -80,17 +81,18 @@ void waves(Painter& p, const Unit& u, Color c) {
 void star(Painter& p, const Unit& u, float outer, Color c) {
     constexpr int kPoints = 5;
     Vec2 centre = u.at(0.5f, 0.54f);
-    std::vector<Vec2> rim;
-    for (int i = 0; i < 2 * kPoints; ++i) {
+    // Fixed arrays: the level screen draws ten of these every frame.
+    std::array<Vec2, 2 * kPoints> rim;
+    for (size_t i = 0; i < rim.size(); ++i) {
         float a = -kPi / 2 + kPi * static_cast<float>(i) / kPoints;
         float r = u.len(i % 2 == 0 ? outer : outer * 0.45f);
-        rim.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+        rim[i] = {centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
     }
-    std::vector<Vec2> triangles;
+    std::array<Vec2, 3 * rim.size()> triangles;
     for (size_t i = 0; i < rim.size(); ++i) {
-        triangles.push_back(centre);
-        triangles.push_back(rim[i]);
-        triangles.push_back(rim[(i + 1) % rim.size()]);
+        triangles[3 * i] = centre;
+        triangles[3 * i + 1] = rim[i];
+        triangles[3 * i + 2] = rim[(i + 1) % rim.size()];
     }
     p.fillTriangles(triangles, c);
 }
