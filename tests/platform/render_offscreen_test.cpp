@@ -88,34 +88,24 @@ TEST(OffscreenShapes, TranslucentShapesBlendEveryPixelInsideOnceAndNothingOutsid
         // Positive inside, in pixels from the outline; need not be exact past a pixel.
         std::function<float(Vec2)> inside;
     };
-    auto box = [](Rect r, float radius) {
-        return [r, radius](Vec2 p) {
-            Vec2 half{r.w / 2 - radius, r.h / 2 - radius};
-            Vec2 d{std::abs(p.x - r.x - r.w / 2) - half.x, std::abs(p.y - r.y - r.h / 2) - half.y};
-            Vec2 out{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
-            return radius - out.length() - std::min(std::max(d.x, d.y), 0.0f);
-        };
+    auto box = [](const char* what, Rect r, float radius) {
+        return Case{what, [=](Painter& p, Color c) { fillRoundedRect(p, r, radius, c); },
+                    [=](Vec2 p) {
+                        Vec2 half{r.w / 2 - radius, r.h / 2 - radius};
+                        Vec2 d{std::abs(p.x - r.x - r.w / 2) - half.x,
+                               std::abs(p.y - r.y - r.h / 2) - half.y};
+                        Vec2 out{std::max(d.x, 0.0f), std::max(d.y, 0.0f)};
+                        return radius - out.length() - std::min(std::max(d.x, d.y), 0.0f);
+                    }};
     };
     // Upright sides between rows of corners: its middle slice is a rectangle.
     const std::vector<Vec2> octagon{{60.2f, 20.4f},   {140.2f, 20.4f},  {180.6f, 60.6f},
                                     {180.6f, 160.3f}, {140.2f, 200.1f}, {60.2f, 200.1f},
                                     {20.3f, 160.3f},  {20.3f, 60.6f}};
     const Case cases[] = {
-        {"wide pill",
-         [](Painter& p, Color c) {
-             fillRoundedRect(p, {10.3f, 40.6f, 230, 90}, 45, c);
-         },
-         box({10.3f, 40.6f, 230, 90}, 45)},
-        {"upright pill with straight sides",
-         [](Painter& p, Color c) {
-             fillRoundedRect(p, {100.7f, 8.6f, 60, 229.7f}, 30, c);
-         },
-         box({100.7f, 8.6f, 60, 229.7f}, 30)},
-        {"panel with small corners",
-         [](Painter& p, Color c) {
-             fillRoundedRect(p, {12, 16, 220, 200}, 14, c);
-         },
-         box({12, 16, 220, 200}, 14)},
+        box("wide pill", {10.3f, 40.6f, 230, 90}, 45),
+        box("upright pill with straight sides", {100.7f, 8.6f, 60, 229.7f}, 30),
+        box("panel with small corners", {12, 16, 220, 200}, 14),
         {"circle",
          [](Painter& p, Color c) {
              fillCircle(p, {120.4f, 118.7f}, 100, c);
