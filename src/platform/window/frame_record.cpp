@@ -30,9 +30,17 @@ bool touches(Rect a, Rect b) {
 
 class Hash {
   public:
+    // Eight bytes a step: every vertex of every frame passes through here.
     void add(const void* data, size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+        size_t i = 0;
+        for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            hash_ = (hash_ ^ word) * 0x9E3779B97F4A7C15ull;
+            hash_ ^= hash_ >> 32;
+        }
+        for (; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
     }
     template <class T>
     void add(const T& value) {
