@@ -245,8 +245,9 @@ int main(int argc, char** argv) {
         ->required()
         ->transform(app::decimalInteger(1, std::numeric_limits<int>::max()));
     soak->add_option("--journal", soak_args.journal,
-                     "JSON-lines file each committed store change and the count of analytics "
-                     "events are appended to, for checking the store after a kill");
+                     "JSON-lines file each store set (as it begins and once committed) and the "
+                     "count of analytics events are appended to, for checking the store after a "
+                     "kill");
 
     std::string icon_out;
     int icon_side = 256;
