@@ -397,6 +397,24 @@ TEST(SceneLookup, ByNameTagChildIndexAndPath) {
     EXPECT_EQ(engine.scene().findWithTag("car_2"), &b);
     EXPECT_EQ(engine.scene().findWithTag("Untagged"), &root);
     EXPECT_EQ(engine.scene().findWithTag("car"), nullptr);
+
+    // The first made wins, whichever was tagged first; untagged again, an object is not found.
+    GameObject& later = engine.scene().createObject("later");
+    later.setTag("finish");
+    root.setTag("finish");
+    EXPECT_EQ(engine.scene().findWithTag("finish"), &root);
+    EXPECT_EQ(engine.scene().findObjectsWithTag("finish"),
+              (std::vector<GameObject*>{&root, &later}));
+    root.setTag("Untagged");
+    EXPECT_EQ(engine.scene().findWithTag("finish"), &later);
+    EXPECT_EQ(engine.scene().findWithTag("Untagged"), &root);
+    // Destroyed objects leave the search at once and the lists at the end of the frame.
+    engine.scene().destroy(later);
+    EXPECT_EQ(engine.scene().findWithTag("finish"), nullptr);
+    engine.runFrames(1);
+    GameObject& again = engine.scene().createObject("again");
+    again.setTag("finish");
+    EXPECT_EQ(engine.scene().findObjectsWithTag("finish"), (std::vector<GameObject*>{&again}));
 }
 
 TEST(SceneLifecycle, AThrowingBehaviourIsLoggedAndTheFrameGoesOn) {

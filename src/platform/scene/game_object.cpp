@@ -5,6 +5,13 @@
 
 namespace platform {
 
+void GameObject::setTag(std::string tag) {
+    const std::size_t old_hash = tag_hash_;
+    tag_ = std::move(tag);
+    tag_hash_ = tagHash(tag_);
+    if (tag_hash_ != old_hash) scene_.retag(*this, old_hash);
+}
+
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(scene), transform_(*this), name_(std::move(name)), alive_(std::make_shared<int>(0)) {}
 

@@ -32,10 +32,9 @@ class GameObject {
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) {
-        tag_ = std::move(tag);
-        tag_hash_ = tagHash(tag_);
-    }
+    void setTag(std::string tag);
+    // The number tag searches sort objects by.
+    static std::size_t tagHash(std::string_view tag) { return std::hash<std::string_view>{}(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -113,14 +112,13 @@ class GameObject {
     void onHierarchyActiveChanged(bool was_active);
     void becameActive();
     void becameInactive();
-    // Tag searches walk every object; most are turned away by this number alone.
-    static std::size_t tagHash(std::string_view tag) { return std::hash<std::string_view>{}(tag); }
 
     Scene& scene_;
     Transform transform_;
     std::string name_;
     std::string tag_ = "Untagged";
     std::size_t tag_hash_ = tagHash(tag_);
+    std::uint64_t serial_ = 0;  // creation order in the scene
     int layer_ = 0;
     bool active_self_ = true;
     bool destroyed_ = false;

@@ -17,6 +17,7 @@ Scene::~Scene() {
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    objects_.back()->serial_ = next_serial_++;
     GameObject& object = *objects_.back();
     if (parent) object.transform().setParent(parent, false);
     return object;
@@ -93,18 +94,51 @@ bool Scene::tagged(const GameObject& o, std::size_t hash, std::string_view tag) 
     return o.tag_hash_ == hash && !o.destroyed() && o.tag() == tag && o.activeInHierarchy();
 }
 
+namespace {
+
+const std::size_t kUntagged = GameObject::tagHash("Untagged");
+
+}  // namespace
+
+void Scene::retag(GameObject& object, std::size_t old_hash) {
+    if (old_hash != kUntagged) {
+        auto& was = tagged_[old_hash];
+        if (auto at = std::find(was.begin(), was.end(), &object); at != was.end()) was.erase(at);
+    }
+    if (object.tag_hash_ == kUntagged) return;
+    auto& list = tagged_[object.tag_hash_];
+    list.insert(std::upper_bound(list.begin(), list.end(), &object,
+                                 [](const GameObject* a, const GameObject* b) {
+                                     return a->serial_ < b->serial_;
+                                 }),
+                &object);
+}
+
 GameObject* Scene::findWithTag(std::string_view tag) const {
     const std::size_t hash = GameObject::tagHash(tag);
-    for (const auto& o : objects_)
-        if (tagged(*o, hash, tag)) return o.get();
+    if (hash == kUntagged) {
+        for (const auto& o : objects_)
+            if (tagged(*o, hash, tag)) return o.get();
+        return nullptr;
+    }
+    auto it = tagged_.find(hash);
+    if (it == tagged_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (tagged(*o, hash, tag)) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
     const std::size_t hash = GameObject::tagHash(tag);
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (tagged(*o, hash, tag)) out.push_back(o.get());
+    if (hash == kUntagged) {
+        for (const auto& o : objects_)
+            if (tagged(*o, hash, tag)) out.push_back(o.get());
+        return out;
+    }
+    if (auto it = tagged_.find(hash); it != tagged_.end())
+        for (GameObject* o : it->second)
+            if (tagged(*o, hash, tag)) out.push_back(o);
     return out;
 }
 
@@ -191,6 +225,8 @@ void Scene::removeDestroyed() {
     auto leaving = [](const Behaviour* b) { return !b || b->gameObject().destroyed_; };
     for (auto* list : {&fixed_updating_, &updating_, &late_updating_, &unstarted_})
         std::erase_if(*list, leaving);
+    for (auto& [hash, list] : tagged_)
+        std::erase_if(list, [](const GameObject* o) { return o->destroyed_; });
     // Children are released before their parents' transforms go away: erase in two passes.
     std::vector<std::unique_ptr<GameObject>> doomed;
     std::erase_if(objects_, [&](std::unique_ptr<GameObject>& o) {

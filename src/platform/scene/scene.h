@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/quat.h"
@@ -80,6 +81,8 @@ class Scene {
     bool constructing() const { return constructing_ > 0; }
     // An object found by a tag search: `hash` is the tag's.
     static bool tagged(const GameObject& o, std::size_t hash, std::string_view tag);
+    // Moves a retagged object from the list of its old tag's hash to its new one's.
+    void retag(GameObject& object, std::size_t old_hash);
     void registerBehaviour(Behaviour* b) {
         for (auto* pass : {&fixed_updating_, &updating_, &late_updating_}) pass->push_back(b);
         unstarted_.push_back(b);
@@ -96,6 +99,10 @@ class Scene {
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t next_serial_ = 0;
+    // Objects by the hash of their tag, in creation order, except those left untagged (most):
+    // a tag search walks the few that may carry it.
+    std::unordered_map<std::size_t, std::vector<GameObject*>> tagged_;
     // For each per-frame pass, in creation order, the behaviours that may override its hook;
     // one found not to leaves that pass's list.
     std::vector<Behaviour*> fixed_updating_;
