@@ -58,13 +58,17 @@ TEST(HostileClose, TheMainLoopsRequestsAreGivenUpAtOnce) {
         HostileServer server(hostility, R"({"unixtime":1798286400})");
         Engine engine;
         auto client = std::make_unique<HttpClient>(engine, kPatient);
-        bool called = false;
-        client->get(server.url("/time"), [&](const HttpResponse&) { called = true; });
+        // On a loaded machine the gigabyte can pass the size cap before the close and end as
+        // a failure; what must never arrive is a reply.
+        bool called_with_a_reply = false;
+        client->get(server.url("/time"), [&](const HttpResponse& response) {
+            called_with_a_reply |= response.completed;
+        });
         ASSERT_TRUE(testkit::waitFor([&] { return server.requests() > 0; },
                                      [&] { engine.runFrame(Engine::kHeadlessFrameTime); }));
         engine.runFrames(3);
         ASSERT_TRUE(closes("the main loop's requests", hostility, [&] { client.reset(); }));
-        EXPECT_FALSE(called);
+        EXPECT_FALSE(called_with_a_reply);
     }
 }
 
