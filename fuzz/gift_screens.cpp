@@ -28,10 +28,6 @@ using Item = std::pair<ItemKind, int>;
 
 constexpr int kMoves = 8;
 
-bool shown(const game::GameObject* object) {
-    return object && object->activeInHierarchy();
-}
-
 const game::ItemPicture* offer(game::GameObject* choice) {
     return choice ? choice->getComponentInChildren<game::ItemPicture>(true) : nullptr;
 }
@@ -54,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (unsigned char byte : input.moves) {
         const int move = byte % kMoves, argument = byte / kMoves;
         const fuzz::Holdings before = fuzz::holdings();
-        const bool suggesting = shown(level->SuggestItem);
+        const bool suggesting = fuzz::shown(level->SuggestItem);
         const Item gift{static_cast<ItemKind>(ui->type_free_item_receive),
                         ui->id_free_item_receive};
         switch (move) {
@@ -67,39 +63,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 1:
-                if (shown(panel->btn_open_now)) {
+                if (fuzz::shown(panel->btn_open_now)) {
                     panel->onRewardOpen();
                     due.push_back(gift);
                 }
                 break;
             case 2:
-                if (shown(panel->btn_open_gift)) {
+                if (fuzz::shown(panel->btn_open_gift)) {
                     panel->tabViewRewardToOpen();
                     due.push_back(gift);
                 }
                 break;
             case 3:
-                if (shown(panel->btn_tap_close)) ui->HideFreeCar();
+                if (fuzz::shown(panel->btn_tap_close)) ui->HideFreeCar();
                 break;
             case 4:
                 level->SuggestItem->setActive(true);
                 break;
             case 5:
-                if (shown(level->SuggestItem))
+                if (fuzz::shown(level->SuggestItem))
                     if (const game::ItemPicture* picked =
                             offer(argument % 2 == 0 ? suggest->item_0 : suggest->item_1))
                         due.emplace_back(picked->kind(), picked->id());
-                if (shown(level->SuggestItem)) suggest->onTouchChose(argument % 2);
+                if (fuzz::shown(level->SuggestItem)) suggest->onTouchChose(argument % 2);
                 break;
             case 6:
-                if (shown(suggest->btn_lose)) suggest->onTouchLose();
+                if (fuzz::shown(suggest->btn_lose)) suggest->onTouchLose();
                 break;
             default:
                 fuzz::scriptRewarded(*game, static_cast<std::uint8_t>(argument));
                 fuzz::runFor(*game, 0.5 * (argument / 4));
                 break;
         }
-        if (move == 0 && shown(ui->popup_FreeCar)) {
+        if (move == 0 && fuzz::shown(ui->popup_FreeCar)) {
             const Item offered{static_cast<ItemKind>(ui->type_free_item_receive),
                                ui->id_free_item_receive};
             if (before.level(offered.first, offered.second) >= game::kOwnedLevel)
@@ -108,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 panel->item_picture->id() != offered.second)
                 fuzz::fail("the gift panel shows another item than it gives");
         }
-        if (move == 4 && !suggesting && shown(level->SuggestItem)) {
+        if (move == 4 && !suggesting && fuzz::shown(level->SuggestItem)) {
             const game::ItemPicture *first = offer(suggest->item_0),
                                     *second = offer(suggest->item_1);
             if (!first || !second || first->kind() != second->kind() || first->id() == second->id())

@@ -19,12 +19,7 @@
 namespace {
 
 constexpr int kMoves = 4;
-constexpr double kFrames[] = {1.0 / 60, 0.25, 1, 5};
 constexpr double kCooldown = 200;
-
-bool shown(const game::GameObject* object) {
-    return object && object->activeInHierarchy();
-}
 
 }  // namespace
 
@@ -61,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double move_began = engine.time().time();
         switch (move) {
             case 0:
-                if (shown(lobby->btn_ads) && !lobby->atSalon()) {
+                if (fuzz::shown(lobby->btn_ads) && !lobby->atSalon()) {
                     lobby->viewRewardMinigame();
                     ++begun;
                 }
@@ -72,11 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 2:
                 if (game::Minigame* minigame = game::Minigame::Instants) minigame->CloseMinigame();
                 break;
-            default: {
-                const double frame = kFrames[argument % 4];
-                fuzz::runFor(*game, frame * (1 + argument / 4 * 8), frame);
+            default:
+                fuzz::passTime(*game, argument);
                 break;
-            }
         }
         const bool visiting = lobby->atSalon() || paid < begun;
         fuzz::runFor(*game, 0.1);

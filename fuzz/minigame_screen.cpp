@@ -23,16 +23,11 @@
 namespace {
 
 constexpr int kMoves = 7;
-constexpr double kFrames[] = {1.0 / 60, 0.25, 1, 5};
-
-bool shown(const game::GameObject* object) {
-    return object && object->activeInHierarchy();
-}
 
 bool buttonShown(const game::Minigame& minigame, int map) {
     const game::GameObject* list = minigame.list_item_lobby;
     return list && map < list->transform().childCount() &&
-           shown(&list->transform().child(map)->gameObject());
+           fuzz::shown(&list->transform().child(map)->gameObject());
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5:
                 if (argument % 2 == 1) {
                     fuzz::scriptRewarded(*game, static_cast<std::uint8_t>(argument / 2));
-                } else if (shown(minigame->winUI)) {
+                } else if (fuzz::shown(minigame->winUI)) {
                     minigame->onTouchClickMoreCoin();
                     ++asked;
                 }
@@ -82,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (argument % 2 == 0) {
                     minigame->onClickBackInGame();
                 } else {
-                    const double frame = kFrames[argument / 2 % 4];
-                    fuzz::runFor(*game, frame * (1 + argument / 8 * 8), frame);
+                    fuzz::passTime(*game, argument / 2);
                 }
                 break;
         }

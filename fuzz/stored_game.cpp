@@ -16,6 +16,8 @@ namespace fuzz {
 
 namespace {
 
+constexpr double kFrames[] = {1.0 / 60, 0.25, 1, 5};
+
 constexpr std::string_view kQuickAds =
     R"({"fill_delay": 0.05, "rewarded_length": 0.2, "interstitial_length": 0.2,)"
     R"( "app_open_length": 0.1})";
@@ -74,6 +76,15 @@ void runFor(app::HeadlessGame& game, double seconds, double frame) {
     const double until = engine.time().time() + seconds;
     engine.runUntil([&] { return engine.time().time() + 1e-9 >= until; },
                     static_cast<int>(seconds / frame) + 2, frame);
+}
+
+void passTime(app::HeadlessGame& game, int argument) {
+    const double frame = kFrames[argument % 4];
+    runFor(game, frame * (1 + argument / 4 * 8), frame);
+}
+
+bool shown(const game::GameObject* object) {
+    return object && object->activeInHierarchy();
 }
 
 void scriptRewarded(app::HeadlessGame& game, std::uint8_t choice) {

@@ -9,6 +9,7 @@
 
 #include "core/item_codes.h"
 #include "headless_game.h"
+#include "platform/scene/game_object.h"
 
 namespace fuzz {
 
@@ -30,6 +31,11 @@ std::unique_ptr<app::HeadlessGame> startStoredGame(const StoredInput& input);
 
 // Game time passing in frames of `frame` seconds.
 void runFor(app::HeadlessGame& game, double seconds, double frame = 1.0 / 60);
+// Game time passing as a move's `argument` picks: frames from a sixtieth of a second to five
+// seconds by its remainder by 4, and 1, 9, 17... of them by the rest.
+void passTime(app::HeadlessGame& game, int argument);
+// Whether the player sees `object`: it and every parent active.
+bool shown(const game::GameObject* object);
 // How the next rewarded advertisement ends, picked by `choice`: watched to the end, closed
 // early, failing to show or not loading at all.
 void scriptRewarded(app::HeadlessGame& game, std::uint8_t choice);
