@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr int kHouses = 0, kOutfits = 1;
+constexpr int kOutfits = 1;
 
 int takeOne(platform::Random& random, std::vector<int>& candidates) {
     int at = random.range(0, static_cast<int>(candidates.size()));
