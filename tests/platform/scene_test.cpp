@@ -314,36 +314,15 @@ TEST(SceneTransforms, EveryMoveLeavesALaterMarkOnTheObjectAndItsChildren) {
     Transform& t = child.transform();
 
     const std::vector<std::pair<const char*, std::function<void()>>> moves = {
-        {"own local position",
-         [&] {
-             t.setLocalPosition({1, 0, 0});
-         }},
-        {"own world position",
-         [&] {
-             t.setPosition({2, 0, 0});
-         }},
+        {"own local position", [&] { t.setLocalPosition(Vec3::right()); }},
+        {"own world position", [&] { t.setPosition(2 * Vec3::right()); }},
         {"own local rotation", [&] { t.setLocalRotation(Quat::euler(0, 10, 0)); }},
         {"own world rotation", [&] { t.setRotation(Quat::euler(0, 20, 0)); }},
-        {"own euler angles",
-         [&] {
-             t.setLocalEulerAngles({0, 30, 0});
-         }},
-        {"own scale",
-         [&] {
-             t.setLocalScale({2, 2, 2});
-         }},
-        {"parent position",
-         [&] {
-             root.transform().setPosition({0, 0, 3});
-         }},
-        {"parent rotation",
-         [&] {
-             root.transform().setLocalEulerAngles({0, 90, 0});
-         }},
-        {"parent scale",
-         [&] {
-             root.transform().setLocalScale({3, 3, 3});
-         }},
+        {"own euler angles", [&] { t.setLocalEulerAngles(30 * Vec3::up()); }},
+        {"own scale", [&] { t.setLocalScale(2 * Vec3::one()); }},
+        {"parent position", [&] { root.transform().setPosition(3 * Vec3::forward()); }},
+        {"parent rotation", [&] { root.transform().setLocalEulerAngles(90 * Vec3::up()); }},
+        {"parent scale", [&] { root.transform().setLocalScale(3 * Vec3::one()); }},
         {"new parent, world kept", [&] { t.setParent(&other.transform(), true); }},
         {"new parent, local kept", [&] { t.setParent(&root.transform(), false); }},
         {"no parent", [&] { t.setParent(nullptr); }},
