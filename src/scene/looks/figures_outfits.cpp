@@ -12,7 +12,6 @@ const C kBrownHair = C::rgb(120, 75, 40);
 const C kBlondeHair = C::rgb(245, 205, 100);
 const C kBlackHair = C::rgb(45, 35, 35);
 const C kGingerHair = C::rgb(215, 105, 45);
-const C kLightSkin = kSkin;
 const C kTanSkin = C::rgb(225, 170, 120);
 const C kBrownSkin = C::rgb(165, 110, 75);
 const C kDeepSkin = C::rgb(115, 75, 55);

@@ -8,8 +8,6 @@ namespace game::scene::looks {
 
 namespace {
 
-const Color kNone{0, 0, 0, 0};
-
 constexpr Build kAdult{.head_radius = 0.1f,
                        .head_y = 0.22f,
                        .torso_half = {0.1f, 0.1f},
