@@ -46,10 +46,7 @@ void setLevelCounters(platform::KeyValueStore& store, int mode, int level) {
 }
 
 void HeadlessGame::closeLoadWindows() {
-    if (game::Control_level* level = scene().level)
-        for (platform::GameObject* window :
-             {level->SuggestItem, level->popUpMilk, level->popUpFind})
-            if (window) window->setActive(false);
+    if (game::Control_level* level = scene().level) level->closeLoadWindows();
 }
 
 }  // namespace app

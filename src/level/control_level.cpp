@@ -214,6 +214,11 @@ void Control_level::Load_Level() {
     level_loaded.emit();
 }
 
+void Control_level::closeLoadWindows() {
+    for (GameObject* window : {SuggestItem, popUpMilk, popUpFind})
+        if (window) window->setActive(false);
+}
+
 void Control_level::loadSecondModeRecord() {
     log_mode = "milk_";
     int index = secondRecordIndex(std::max(0, cur_level_new_mode), real_maxlevel_newMode);

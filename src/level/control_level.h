@@ -83,6 +83,9 @@ class Control_level : public Behaviour {
     void checkShowPopUpRate() {}
     void checkShowPopUpRateFromOpenCar() {}
 
+    // Puts away the windows a level load may open over the board (the reward suggestion,
+    // the announcements): they belong to the level and go with it.
+    void closeLoadWindows();
     // The record the current normal-mode level uses (the hint overlay reads it too).
     int normalRecordForCurrentLevel() const;
 

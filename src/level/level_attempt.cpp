@@ -246,6 +246,7 @@ void GameController::LeaveLevel() {
         if (auto* drive = car->getComponent<moveToLine>()) drive->resetCar();
     clearBoard();
     showGround(false);
+    if (Control_level* level = Control_level::Instance) level->closeLoadWindows();
     ShowLobby();
 }
 

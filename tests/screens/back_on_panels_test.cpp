@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/store_keys.h"
+#include "level/control_level.h"
 #include "level/game_controller.h"
 #include "platform/scene/game_object.h"
 #include "screens/control_ui.h"
@@ -36,6 +38,26 @@ TEST_F(ScreenGame, BackFromTheMinigameReturnsToTheLobbyAndOnlyThenQuits) {
     EXPECT_FALSE(shown(minigame.NewModeMini));
     EXPECT_TRUE(shown(gc.UI_lobby));
     EXPECT_TRUE(gc.PressBack());
+}
+
+// The suggestion and the announcements open with the level; leaving it with back must not
+// leave them standing over the lobby, holding its touches.
+TEST_F(ScreenGame, BackFromALevelTakesTheWindowsItsLoadOpenedAway) {
+    store_->setInt(keys::cur_level, 30);
+    launchAttempt();
+    ASSERT_TRUE(adsReady());
+    ASSERT_TRUE(startMode(0));
+    const Control_level& level = *game_.level;
+    for (GameObject* window : {level.SuggestItem, level.popUpMilk, level.popUpFind})
+        ASSERT_TRUE(shown(window)) << window->name();
+
+    GameController& gc = *game_.controller;
+    EXPECT_FALSE(gc.PressBack());
+    engine_->runFrames(2);
+    EXPECT_TRUE(shown(gc.UI_lobby));
+    for (GameObject* window : {level.SuggestItem, level.popUpMilk, level.popUpFind})
+        EXPECT_FALSE(shown(window)) << window->name();
+    EXPECT_FALSE(game_.ui->is_Open_tab);
 }
 
 struct PanelCase {
