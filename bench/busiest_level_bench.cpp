@@ -103,8 +103,10 @@ struct BusyGame {
     std::unique_ptr<platform::PhysicsWorld> physics;
     game::GameController* gc = nullptr;
     game::Control_level* control = nullptr;
+    // The notices of the new modes stay over the board, as when the level first opens.
+    bool notices_up = false;
 
-    BusyGame() {
+    explicit BusyGame(bool keep_notices = false) : notices_up(keep_notices) {
         platform::log::setEcho(false);
         std::string error;
         texts = *game::readLevelFiles(game::defaultLevelDirectory(), &error);
@@ -132,8 +134,9 @@ struct BusyGame {
         analytics.clear();
         engine.runUntil([&] { return !analytics.events().empty(); }, 600);
         // A player this far has tapped the notices of the new modes away before drawing.
-        for (platform::GameObject* notice : {control->popUpMilk, control->popUpFind})
-            if (notice) notice->setActive(false);
+        if (!notices_up)
+            for (platform::GameObject* notice : {control->popUpMilk, control->popUpFind})
+                if (notice) notice->setActive(false);
         auto paths = game::parseHintPaths(level.hint, "bench");
         auto& lines = *game::drawline::Instants;
         for (size_t k = 0; k < lines.multi_fingerPositions.size(); ++k) {
@@ -289,8 +292,8 @@ BENCHMARK(BM_BusiestLevelBareBullet)->Iterations(3000)->Repetitions(5)->ReportAg
 
 // Drawing one frame of the busiest level halfway through its drive, board and screens,
 // into the offscreen software picture the shot tool saves.
-void BM_OffscreenRenderBusiestFrame(benchmark::State& state) {
-    BusyGame game;
+void renderBusiestFrame(benchmark::State& state, bool notices_up) {
+    BusyGame game(notices_up);
     game.engine.runFrames(60);
     platform::OffscreenTarget target(540, 960);
     platform::SceneRenderer renderer(target);
@@ -303,6 +306,16 @@ void BM_OffscreenRenderBusiestFrame(benchmark::State& state) {
     state.counters["cars_driving"] = game.carsDriving();
     bench::countWhatIsDrawn(state, renderer, game.engine.scene());
 }
+
+void BM_OffscreenRenderBusiestFrame(benchmark::State& state) {
+    renderBusiestFrame(state, false);
+}
 BENCHMARK(BM_OffscreenRenderBusiestFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame with the "NEW GAME!" notice still over the board, as the level opens.
+void BM_OffscreenRenderBusiestFrameUnderNotice(benchmark::State& state) {
+    renderBusiestFrame(state, true);
+}
+BENCHMARK(BM_OffscreenRenderBusiestFrameUnderNotice)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
