@@ -80,8 +80,9 @@ OffscreenTarget::OffscreenTarget(int width, int height, std::string font_path)
         sdl().free_surface(surface_);
         throw std::runtime_error(std::string("cannot draw offscreen: ") + sdl().get_error());
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_, std::move(font_path),
-                                            static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32));
+    painter_ =
+        std::make_unique<SdlPainter>(renderer_, std::move(font_path),
+                                     static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32), surface_);
     painter_->setView({static_cast<float>(width), static_cast<float>(height)}, 1, {});
 }
 

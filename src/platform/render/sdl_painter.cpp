@@ -35,10 +35,12 @@ Rect intersect(Rect a, Rect b) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint32_t picture_format)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint32_t picture_format,
+                       SDL_Surface* surface)
     : renderer_(renderer),
       text_(std::make_unique<SdlText>(renderer, std::move(font_path))),
-      picture_format_(picture_format) {
+      picture_format_(picture_format),
+      surface_(surface) {
     sdl().set_render_draw_blend_mode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = sdl().get_renderer_info(renderer_, &info) == 0 && info.name &&
@@ -72,7 +74,10 @@ void SdlPainter::applyClip() {
     pixels.w = static_cast<int>(std::ceil(area.x + area.w)) - pixels.x;
     pixels.h = static_cast<int>(std::ceil(area.y + area.h)) - pixels.y;
     clipped_out_ = area.w <= 0 || area.h <= 0;
-    if (!clipped_out_) sdl().render_set_clip_rect(renderer_, &pixels);
+    if (clipped_out_) return;
+    sdl().render_set_clip_rect(renderer_, &pixels);
+    clip_pixels_ = {static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                    static_cast<float>(pixels.w), static_cast<float>(pixels.h)};
 }
 
 void SdlPainter::pushClip(Rect clip) {
@@ -169,14 +174,60 @@ void SdlPainter::fillTriangles(std::span<const Vec2> vertices, Color color) {
         vertices_[i] = {
             {vertices[i].x * scale_ + offset_.x, vertices[i].y * scale_ + offset_.y}, c, {0, 0}};
     // SDL's software renderer draws such a pair as one rectangle, blended whatever its colour;
-    // an opaque one written straight covers the same pixels several times faster.
-    if (SDL_FRect rect; software_ && c.a == 255 && uprightRect(vertices_, rect)) {
-        sdl().set_render_draw_color(renderer_, c.r, c.g, c.b, c.a);
-        sdl().render_fill_rect_f(renderer_, &rect);
-        return;
+    // an opaque one written straight covers the same pixels several times faster, and a
+    // translucent one blended here gives the same pixels faster than SDL's generic blend.
+    if (SDL_FRect rect; software_ && uprightRect(vertices_, rect)) {
+        if (c.a == 255) {
+            sdl().set_render_draw_color(renderer_, c.r, c.g, c.b, c.a);
+            sdl().render_fill_rect_f(renderer_, &rect);
+            return;
+        }
+        if (blendRect(rect, c)) return;
     }
     sdl().render_geometry(renderer_, nullptr, vertices_.data(), static_cast<int>(count), nullptr,
                           0);
+}
+
+bool SdlPainter::blendRect(const SDL_FRect& rect, SDL_Color color) {
+    // Only whole pixels, so that no question of how SDL rounds an edge arises; and only
+    // into a surface of four 8-bit channels, which SDL blends one generic pixel at a time.
+    if (!surface_ || drawing_layer_ || rect.x != std::floor(rect.x) ||
+        rect.y != std::floor(rect.y) || rect.w != std::floor(rect.w) ||
+        rect.h != std::floor(rect.h))
+        return false;
+    const SDL_PixelFormat& f = *surface_->format;
+    if (f.BytesPerPixel != 4 || f.Rloss || f.Gloss || f.Bloss || f.Aloss || !f.Amask) return false;
+    const Rect area =
+        intersect(intersect({rect.x, rect.y, rect.w, rect.h}, clip_pixels_),
+                  {0, 0, static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
+    // Everything queued before lands first.
+    sdl().render_flush(renderer_);
+    if (area.w <= 0 || area.h <= 0) return true;
+    // SDL's own blend, a channel at a time: the colour premultiplied by its alpha, over the
+    // pixel scaled by what the alpha leaves; one table per channel holds every answer.
+    auto mul = [](unsigned a, unsigned b) { return a * b / 255; };
+    const unsigned inva = 255u - color.a;
+    const unsigned add[4] = {mul(color.r, color.a), mul(color.g, color.a), mul(color.b, color.a),
+                             color.a};
+    const Uint32 shift[4] = {f.Rshift, f.Gshift, f.Bshift, f.Ashift};
+    Uint32 table[4][256];
+    for (int k = 0; k < 4; ++k)
+        for (unsigned v = 0; v < 256; ++v) table[k][v] = (mul(inva, v) + add[k]) << shift[k];
+    if (SDL_MUSTLOCK(surface_)) sdl().lock_surface(surface_);
+    const int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
+    const int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
+    for (int y = y0; y < y0 + h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) +
+            x0;
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = table[0][(p >> shift[0]) & 0xff] | table[1][(p >> shift[1]) & 0xff] |
+                     table[2][(p >> shift[2]) & 0xff] | table[3][(p >> shift[3]) & 0xff];
+        }
+    }
+    if (SDL_MUSTLOCK(surface_)) sdl().unlock_surface(surface_);
+    return true;
 }
 
 void SdlPainter::drawText(std::string_view text, Vec2 anchor, float pixel_height, Color color,

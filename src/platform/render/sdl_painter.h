@@ -8,8 +8,11 @@
 #include "platform/render/painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace platform {
 
@@ -24,10 +27,12 @@ inline constexpr const char* kDefaultFontPath =
 // and text stays sharp on high-density screens. Without the font, one log line says so and
 // no text is drawn. A kept layer is a texture of the picture's size on the output, made in
 // `picture_format` so that copying it back changes no pixel; on a renderer that cannot
-// draw into textures, layers are drawn straight through.
+// draw into textures, layers are drawn straight through. Given the surface a software
+// renderer draws into, translucent upright rectangles are blended into it here.
 class SdlPainter final : public Painter {
   public:
-    SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint32_t picture_format);
+    SdlPainter(SDL_Renderer* renderer, std::string font_path, std::uint32_t picture_format,
+               SDL_Surface* surface = nullptr);
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
     ~SdlPainter() override;
@@ -53,6 +58,9 @@ class SdlPainter final : public Painter {
     // The layer's size in output pixels for the current view.
     void layerSize(int& w, int& h) const;
     void showLayer();
+    // Blends a translucent rectangle of whole output pixels straight into the surface, and
+    // says whether it could.
+    bool blendRect(const SDL_FRect& rect, SDL_Color color);
 
     SDL_Renderer* renderer_;
     bool software_ = false;  // SDL's own software renderer
@@ -60,11 +68,13 @@ class SdlPainter final : public Painter {
     float scale_ = 1;
     Vec2 offset_;
     std::vector<Rect> clips_;
+    Rect clip_pixels_;  // the clip last given to the renderer, in whole output pixels
     // Kept between calls so that drawing allocates nothing once it has grown.
     std::vector<SDL_Vertex> vertices_;
     bool clipped_out_ = false;
     std::unique_ptr<SdlText> text_;
     std::uint32_t picture_format_;
+    SDL_Surface* surface_;
     SDL_Texture* layer_ = nullptr;
     bool layer_kept_ = false;
     std::uint64_t layer_key_ = 0;
