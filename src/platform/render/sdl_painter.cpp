@@ -196,7 +196,9 @@ bool SdlPainter::blendRect(const SDL_FRect& rect, SDL_Color color) {
         rect.h != std::floor(rect.h))
         return false;
     const SDL_PixelFormat& f = *surface_->format;
-    if (f.BytesPerPixel != 4 || f.Rloss || f.Gloss || f.Bloss || f.Aloss || !f.Amask) return false;
+    if (f.BytesPerPixel != 4 || f.Rloss || f.Gloss || f.Bloss || f.Aloss || !f.Amask ||
+        (f.Rshift | f.Gshift | f.Bshift | f.Ashift) % 8 != 0)
+        return false;
     const Rect area =
         intersect(intersect({rect.x, rect.y, rect.w, rect.h}, clip_pixels_),
                   {0, 0, static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
@@ -204,26 +206,29 @@ bool SdlPainter::blendRect(const SDL_FRect& rect, SDL_Color color) {
     sdl().render_flush(renderer_);
     if (area.w <= 0 || area.h <= 0) return true;
     // SDL's own blend, a channel at a time: the colour premultiplied by its alpha, over the
-    // pixel scaled by what the alpha leaves; one table per channel holds every answer.
+    // pixel scaled by what the alpha leaves; one table per channel holds every answer, and
+    // as each channel fills a byte of the pixel, it is looked up by the byte.
     auto mul = [](unsigned a, unsigned b) { return a * b / 255; };
     const unsigned inva = 255u - color.a;
     const unsigned add[4] = {mul(color.r, color.a), mul(color.g, color.a), mul(color.b, color.a),
                              color.a};
     const Uint32 shift[4] = {f.Rshift, f.Gshift, f.Bshift, f.Ashift};
-    Uint32 table[4][256];
-    for (int k = 0; k < 4; ++k)
-        for (unsigned v = 0; v < 256; ++v) table[k][v] = (mul(inva, v) + add[k]) << shift[k];
+    Uint8 table[4][256];
+    for (int k = 0; k < 4; ++k) {
+        const int byte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift[k] / 8 : 3 - shift[k] / 8;
+        for (unsigned v = 0; v < 256; ++v)
+            table[byte][v] = static_cast<Uint8>(mul(inva, v) + add[k]);
+    }
     if (SDL_MUSTLOCK(surface_)) sdl().lock_surface(surface_);
     const int x0 = static_cast<int>(area.x), y0 = static_cast<int>(area.y);
     const int w = static_cast<int>(area.w), h = static_cast<int>(area.h);
     for (int y = y0; y < y0 + h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) +
-            x0;
-        for (int x = 0; x < w; ++x) {
-            const Uint32 p = row[x];
-            row[x] = table[0][(p >> shift[0]) & 0xff] | table[1][(p >> shift[1]) & 0xff] |
-                     table[2][(p >> shift[2]) & 0xff] | table[3][(p >> shift[3]) & 0xff];
+        Uint8* p = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch + x0 * 4;
+        for (Uint8* end = p + w * 4; p < end; p += 4) {
+            p[0] = table[0][p[0]];
+            p[1] = table[1][p[1]];
+            p[2] = table[2][p[2]];
+            p[3] = table[3][p[3]];
         }
     }
     if (SDL_MUSTLOCK(surface_)) sdl().unlock_surface(surface_);
