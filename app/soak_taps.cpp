@@ -3,22 +3,11 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"
 
 namespace app {
 
 namespace {
-
-std::optional<platform::Vec2> touchPointOf(HeadlessGame& game, const platform::GameObject& widget) {
-    auto* ui = game.engine().scene().findObjectOfType<platform::UiSystem>();
-    platform::UiNode node;
-    platform::CanvasScale fit;
-    if (!ui || !ui->locate(widget, node, fit)) return std::nullopt;
-    platform::Rect r = node.canvasRect();
-    platform::Vec2 p = fit.toPainter({r.x + r.w / 2, r.y + r.h / 2});
-    return platform::Vec2{p.x, game.engine().screenSize().y - p.y};
-}
 
 // The button a touch on `hit` presses: the nearest one at or above it.
 const platform::GameObject* buttonOf(const platform::GameObject* hit) {
@@ -37,7 +26,7 @@ std::vector<platform::GameObject*> pressableButtons(HeadlessGame& game) {
         for (platform::Button* button : root->getComponentsInChildren<platform::Button>()) {
             platform::GameObject& object = button->gameObject();
             if (!button->interactable || !button->enabled()) continue;
-            auto at = touchPointOf(game, object);
+            auto at = ui->touchPointOf(object);
             if (at && buttonOf(ui->hitTest(*at)) == &object) found.push_back(&object);
         }
     return found;
@@ -50,7 +39,8 @@ platform::GameObject* pressableButton(HeadlessGame& game, std::string_view name)
 }
 
 void tapCentre(HeadlessGame& game, const platform::GameObject& widget) {
-    auto at = touchPointOf(game, widget);
+    auto* ui = game.engine().scene().findObjectOfType<platform::UiSystem>();
+    auto at = ui ? ui->touchPointOf(widget) : std::nullopt;
     if (!at) return;
     game.touches().push({true, *at, platform::TouchPhase::Began});
     game.touches().push({true, *at, platform::TouchPhase::Ended});

@@ -8,12 +8,9 @@ namespace game::testkit {
 
 Vec2 ScreenGame::touchPointOf(const GameObject& widget) const {
     auto* ui = engine_->scene().findObjectOfType<platform::UiSystem>();
-    platform::UiNode node;
-    platform::CanvasScale fit;
-    EXPECT_TRUE(ui && ui->locate(widget, node, fit)) << widget.name();
-    platform::Rect r = node.canvasRect();
-    Vec2 p = fit.toPainter({r.x + r.w / 2, r.y + r.h / 2});
-    return {p.x, engine_->screenSize().y - p.y};
+    auto at = ui ? ui->touchPointOf(widget) : std::nullopt;
+    EXPECT_TRUE(at) << widget.name();
+    return at.value_or(Vec2{});
 }
 
 platform::Rect ScreenGame::drawnRect(const GameObject& widget) const {

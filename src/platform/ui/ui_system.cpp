@@ -75,6 +75,15 @@ GameObject* UiSystem::hitTest(Vec2 touch_position) const {
     return hit;
 }
 
+std::optional<Vec2> UiSystem::touchPointOf(const GameObject& widget) const {
+    UiNode node;
+    CanvasScale fit;
+    if (!locate(widget, node, fit)) return std::nullopt;
+    Rect r = node.canvasRect();
+    Vec2 p = fit.toPainter({r.x + r.w / 2, r.y + r.h / 2});
+    return Vec2{p.x, engine().screenSize().y - p.y};
+}
+
 bool UiSystem::locate(const GameObject& object, UiNode& node, CanvasScale& scale) const {
     std::vector<const GameObject*> chain;
     for (const Transform* t = &object.transform(); t; t = t->parent())

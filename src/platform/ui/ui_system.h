@@ -48,6 +48,9 @@ class UiSystem : public Behaviour {
     // Where a widget lies on its canvas, and how that canvas fits the engine's screen; false
     // for an object under no canvas.
     bool locate(const GameObject& object, UiNode& node, CanvasScale& scale) const;
+    // The touch position (screen pixels, origin bottom left) of a widget's middle, where a
+    // finger tapping it lands; none for an object under no canvas.
+    std::optional<Vec2> touchPointOf(const GameObject& widget) const;
     // Moves a scroll view's content back to its start (top, left).
     void scrollToStart(GameObject& view) const;
 
