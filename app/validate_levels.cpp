@@ -126,11 +126,12 @@ int validateLevels(const GameOptions& options, size_t workers) {
         return std::count(hint.begin(), hint.end(), ',') +
                std::count(hint.begin(), hint.end(), '/');
     };
+    std::vector<std::ptrdiff_t> points(jobs.size());
+    std::transform(jobs.begin(), jobs.end(), points.begin(), routePoints);
     std::vector<size_t> longest_first(jobs.size());
     std::iota(longest_first.begin(), longest_first.end(), size_t{0});
-    std::stable_sort(longest_first.begin(), longest_first.end(), [&](size_t a, size_t b) {
-        return routePoints(jobs[a]) > routePoints(jobs[b]);
-    });
+    std::stable_sort(longest_first.begin(), longest_first.end(),
+                     [&](size_t a, size_t b) { return points[a] > points[b]; });
     // Each file's note comes before its first level, as if the levels were played in turn.
     size_t noted = 0;
     auto noteUpTo = [&](size_t job) {
