@@ -15,8 +15,7 @@ constexpr float kMinRadius = 1e-4f;
 bool accepts(const PhysicsEntry& e, int layer_mask, bool hit_triggers) {
     // The layer first: it turns most colliders away for the price of a shift.
     const int layer = e.collider->gameObject().layer();
-    if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layer_mask) >> layer) & 1u) == 0)
-        return false;
+    if (!isLayer(layer) || ((static_cast<unsigned>(layer_mask) >> layer) & 1u) == 0) return false;
     if (e.collider->is_trigger && !hit_triggers) return false;
     return e.collider->isActiveAndEnabled();
 }

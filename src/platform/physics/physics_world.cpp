@@ -50,10 +50,6 @@ struct DropRefusedPairs : btOverlapCallback {
     const PairFilter& filter;
 };
 
-bool isLayer(int layer) {
-    return layer >= 0 && layer <= 31;
-}
-
 }  // namespace
 
 BodyShape PhysicsEntry::wantedShape(const PhysicsWorld::Impl& impl, Vec3 scale) const {

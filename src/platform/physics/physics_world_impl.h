@@ -175,6 +175,11 @@ struct PhysicsWorld::Impl {
     Collision delivered;
 };
 
+// Layers are bits of a 32-bit mask.
+inline bool isLayer(int layer) {
+    return layer >= 0 && layer <= 31;
+}
+
 inline PhysicsEntry* entryOf(const btCollisionObject* object) {
     return static_cast<PhysicsEntry*>(object->getUserPointer());
 }
